@@ -9,6 +9,7 @@
 #include "model/takeoff/TakeoffFloorCopy.h"
 #include "model/takeoff/TakeoffLoadFinish.h"
 #include "model/takeoff/TakeoffMemberChecks.h"
+#include "model/takeoff/TakeoffUtilities.h"
 
 #include <QFile>
 #include <QHash>
@@ -87,6 +88,8 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
         // every member read looks up the same few files (its design file,
         // the timber file): each name is found on disk once for the job
         const SuitePaths::ResolveScope names;
+        // and the design file and the timber work file are looked for once
+        const TakeoffUtilities::JobFilesScope files;
         read = ReadJobFiles(FPath, FName, SystemPath, LumoraSystemData, Hid, Wid, ScreenOffsetDist, AskForAutoSave);
     }
     // a job that failed to read still goes through the same steps; its save

@@ -609,9 +609,13 @@ void TTakeoffElementData::Load(MaterialCodeTypeSet mct, const TKXIniFile& S, TKX
         return;
     SetElementSkinValues(mct, &f.StartFloorBeam, nullptr, SystemPath, CurrFloor, PTOD, true);
     SetElementSkinValues(mct, &f.StartLintels, nullptr, SystemPath, CurrFloor, PTOD, true);
+    // every beam looks for its bearings among all the others: through the
+    // boxes of the floor's elements, each kept up as its element moves
+    TakeoffUtilities::ElementBoxIndex boxes(*PTOD, CurrFloor);
     for (TElementList* list : {&f.StartFloorBeam, &f.StartLintels})
         for (TElemenData& e : *list) {
             FindElementBearingMarks(e, SystemPath, CurrFloor, PTOD);
             SetElementSkinValues(mct, nullptr, &e, SystemPath, CurrFloor, PTOD, false);
+            boxes.Update(e);
         }
 }

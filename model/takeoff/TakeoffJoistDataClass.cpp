@@ -2051,6 +2051,67 @@ QString bareSpans(const TTakeoffData& PTOD, MaterialCodeTypeSet mct, TJoistPoint
 
 } // namespace
 
+namespace {
+
+// What a SpanScope remembers: the spans of a joist by the values they come
+// from, a size's depth and width by its timber and size texts.
+struct SizeKey {
+    int mct = 0;
+    QString SystemPath, Material, Grade, Depth, Width;
+    friend bool operator==(const SizeKey&, const SizeKey&) = default;
+    friend size_t qHash(const SizeKey& k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.mct, k.SystemPath, k.Material, k.Grade, k.Depth, k.Width);
+    }
+};
+
+// Every value the spans of a joist are worked from, beside the plan.
+struct SpanKey {
+    const TTakeoffData* job = nullptr;
+    QString SystemPath;
+    std::array<int, 23> values{};
+    double pitch = 0.0;
+    friend bool operator==(const SpanKey&, const SpanKey&) = default;
+    friend size_t qHash(const SpanKey& k, size_t seed = 0)
+    {
+        seed = qHashMulti(seed, k.job, k.SystemPath, k.pitch);
+        return qHashRange(k.values.begin(), k.values.end(), seed);
+    }
+};
+
+struct RememberedSpans {
+    struct Spans {
+        QString text;
+        bool flip = false;
+        int minBearing = 0;
+        QString supports;
+    };
+    QHash<SpanKey, Spans> spans;
+    QHash<SizeKey, std::pair<int, int>> dimensions;
+};
+thread_local RememberedSpans* rememberedSpans = nullptr;
+
+// Stands for "not written" in the supports a span text gives back.
+const QString NoSupports = QString(QChar(0xFFFF));
+
+} // namespace
+
+TTakeJoistData::SpanScope::SpanScope()
+{
+    if (!rememberedSpans) {
+        rememberedSpans = new RememberedSpans;
+        m_owner = true;
+    }
+}
+
+TTakeJoistData::SpanScope::~SpanScope()
+{
+    if (m_owner) {
+        delete rememberedSpans;
+        rememberedSpans = nullptr;
+    }
+}
+
 QString TTakeJoistData::GetJoistSpans(MaterialCodeTypeSet mct, const TTakeoffData& PTOD, QStringList* List,
                                       QStringList* ListNum, QStringList* LeftBearList, QStringList* RightBearList,
                                       QStringList* SpanCoordinates, int CurrFloor, const QString& SystemPath,
@@ -2065,8 +2126,19 @@ QString TTakeJoistData::GetJoistSpans(MaterialCodeTypeSet mct, const TTakeoffDat
     // a product of the timber database gives its own size, any other
     // material the area's depth and width
     int depth = 0, width = 0;
-    KelvraCompTimber::GetTimberDimensions(mct, SystemPath, area.Material, area.Grade, area.Depth, area.Width, depth,
-                                          width);
+    const SizeKey sizeKey =
+        rememberedSpans ? SizeKey{int(mct), SystemPath, area.Material, area.Grade, area.Depth, area.Width} : SizeKey{};
+    if (const auto known = rememberedSpans ? rememberedSpans->dimensions.constFind(sizeKey)
+                                           : QHash<SizeKey, std::pair<int, int>>::const_iterator();
+        rememberedSpans && known != rememberedSpans->dimensions.cend()) {
+        depth = known->first;
+        width = known->second;
+    } else {
+        KelvraCompTimber::GetTimberDimensions(mct, SystemPath, area.Material, area.Grade, area.Depth, area.Width,
+                                              depth, width);
+        if (rememberedSpans)
+            rememberedSpans->dimensions.insert(sizeKey, {depth, width});
+    }
     struct End {
         bool AddOH = false;
         bool ToOutsideFace = false;
@@ -2118,13 +2190,44 @@ QString TTakeJoistData::GetJoistSpans(MaterialCodeTypeSet mct, const TTakeoffDat
         const End right = endAt(J.EndBearMark);
         bool flip = false;
         int minBearing = 0;
-        const QString text = PTOD.DetermineMemberSpan(
-            mct, J.StartActualPoint, J.EndActualPoint, true, false, left.AddOH, right.AddOH, left.ToOutsideFace,
-            right.ToOutsideFace, false, false, false, false, true, AddBearing, false, true, false, DesignSpansOnly,
-            J.StartBearMark, J.EndBearMark, left.Bearing, right.Bearing, left.Overhang, right.Overhang, width / 2,
-            CurrFloor, area.SearchMark, depth, SystemPath, nullptr, nullptr, nullptr, Pitch, flip,
-            ModifyLengthByPitch, minBearing, J.SupportingMemberSearchMarks, left.SpecificBearing,
-            right.SpecificBearing);
+        // the supports are written only where the spans were found: "not
+        // written" stands in them until then, so a remembered span gives back
+        // the same
+        QString supports = NoSupports;
+        const auto work = [&]() {
+            return PTOD.DetermineMemberSpan(
+                mct, J.StartActualPoint, J.EndActualPoint, true, false, left.AddOH, right.AddOH, left.ToOutsideFace,
+                right.ToOutsideFace, false, false, false, false, true, AddBearing, false, true, false,
+                DesignSpansOnly, J.StartBearMark, J.EndBearMark, left.Bearing, right.Bearing, left.Overhang,
+                right.Overhang, width / 2, CurrFloor, area.SearchMark, depth, SystemPath, nullptr, nullptr, nullptr,
+                Pitch, flip, ModifyLengthByPitch, minBearing, supports, left.SpecificBearing, right.SpecificBearing);
+        };
+        QString text;
+        if (rememberedSpans) {
+            const SpanKey key{&PTOD,
+                              SystemPath,
+                              {int(mct), CurrFloor, area.SearchMark, J.StartActualPoint.x(), J.StartActualPoint.y(),
+                               J.EndActualPoint.x(), J.EndActualPoint.y(), J.StartBearMark, J.EndBearMark,
+                               left.AddOH, left.ToOutsideFace, left.Bearing, left.Overhang, left.SpecificBearing,
+                               right.AddOH, right.ToOutsideFace, right.Bearing, right.Overhang,
+                               right.SpecificBearing, width / 2, depth, AddBearing,
+                               DesignSpansOnly * 2 + ModifyLengthByPitch},
+                              Pitch};
+            const auto known = rememberedSpans->spans.constFind(key);
+            if (known != rememberedSpans->spans.cend()) {
+                text = known->text;
+                flip = known->flip;
+                minBearing = known->minBearing;
+                supports = known->supports;
+            } else {
+                text = work();
+                rememberedSpans->spans.insert(key, {text, flip, minBearing, supports});
+            }
+        } else {
+            text = work();
+        }
+        if (supports != NoSupports)
+            J.SupportingMemberSearchMarks = supports;
         QList<int> spans = ApplyEndBlockingWidths(spanValues(text), left.BlockingWidth, right.BlockingWidth);
         qint64 total = 0;
         for (int s : spans)

@@ -467,6 +467,25 @@ public:
     // With List and ListNum the distinct span texts and the count of their
     // first joist; with LeftBearList (and RightBearList, SpanCoordinates,
     // passed empty) the supports at each end of the joists sharing each.
+    // While one lives on a thread, GetJoistSpans works the spans of a joist
+    // out once for each set of values they come from (the joist's ends and
+    // supports, the size's depth and width, the options) and takes a size's
+    // depth and width from the timber file once: a size search puts each
+    // candidate into the area and schedules all its joists again, while the
+    // plan, the timber file and the joists' supports stay as they are. It
+    // holds that nothing but the area's size changes while it lives. Scopes
+    // nest; the outermost one's end forgets the spans.
+    class SpanScope {
+    public:
+        SpanScope();
+        ~SpanScope();
+        SpanScope(const SpanScope&) = delete;
+        SpanScope& operator=(const SpanScope&) = delete;
+
+    private:
+        bool m_owner = false;
+    };
+
     QString GetJoistSpans(MaterialCodeTypeSet mct, const TTakeoffData& PTOD, QStringList* List, QStringList* ListNum,
                           QStringList* LeftBearList, QStringList* RightBearList, QStringList* SpanCoordinates,
                           int CurrFloor, const QString& SystemPath, const QString& DataBaseSystemPath,

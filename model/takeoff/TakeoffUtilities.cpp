@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <QList>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -552,8 +553,52 @@ QString connectionText(int ConnectionType, const QString& ConnectionDescription)
 
 } // namespace
 
+namespace {
+
+// What a JobFilesScope has seen: the folders whose timber work file was
+// checked, the jobs (folder and name) with no design file.
+struct SeenJobFiles {
+    QSet<QString> timberChecked;
+    QSet<QString> noDesignFile;
+};
+thread_local SeenJobFiles* seenJobFiles = nullptr;
+
+// The design file of a job in its present and its oldest form (the names
+// the design data reads).
+bool designFileMissing(const QString& FPath, const QString& FName)
+{
+    const QString folder = SuitePaths::fromStored(FPath);
+    return !QFileInfo::exists(SuitePaths::resolve(folder, FName + QStringLiteral(".NVNR"))) &&
+           !QFileInfo::exists(SuitePaths::resolve(folder, FName + QStringLiteral(".VNR")));
+}
+
+} // namespace
+
+JobFilesScope::JobFilesScope()
+{
+    if (!seenJobFiles) {
+        seenJobFiles = new SeenJobFiles;
+        m_owner = true;
+    }
+}
+
+JobFilesScope::~JobFilesScope()
+{
+    if (m_owner) {
+        delete seenJobFiles;
+        seenJobFiles = nullptr;
+    }
+}
+
 void CheckTimberPropertiesFileExists(MaterialCodeTypeSet, const QString& SystemPath)
 {
+    if (seenJobFiles) {
+        // once a check has found the file or made it (or found nothing to
+        // make it from), another finds the same
+        if (seenJobFiles->timberChecked.contains(SystemPath))
+            return;
+        seenJobFiles->timberChecked.insert(SystemPath);
+    }
     if (!QFileInfo::exists(SuitePaths::resolve(SystemPath, TimberWorkFile)))
         KelvraCompTimber::DeencryptTimberDataFile(SystemPath);
 }
@@ -726,7 +771,17 @@ bool GetTimberFromDesignDataFile(MaterialCodeTypeSet mct, const QString& Mark, c
 {
     TDesignData design;
     design.InitDesignRecord();
-    const bool found = design.LoadMark(mct, FPath, FName, SystemPath, Mark);
+    bool found = false;
+    // with no design file the mark is not found and the record stays empty;
+    // a job's opening asks this for each of its members
+    const QString job = FPath + QChar(0) + FName;
+    if (seenJobFiles && seenJobFiles->noDesignFile.contains(job)) {
+        // seen missing once in this scope
+    } else if (seenJobFiles && designFileMissing(FPath, FName)) {
+        seenJobFiles->noDesignFile.insert(job);
+    } else {
+        found = design.LoadMark(mct, FPath, FName, SystemPath, Mark);
+    }
     Timber = design.GetTimber();
     Depth = QString::number(design.GetDepth());
     Width = QString::number(design.GetWidth());

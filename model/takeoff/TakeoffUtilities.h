@@ -9,8 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <unordered_map>
+#include <vector>
 
 class TTakeoffData;
+struct TElemenData;
 
 // Plane geometry shared by the takeoff data classes, the plan editor and
 // the takeoff outputs. Points are plan millimetres ("actual") or screen
@@ -158,6 +161,24 @@ struct TimberSelection {
 // Rebuilds the timber property work files when "ZavuData.dta" is missing.
 void CheckTimberPropertiesFileExists(MaterialCodeTypeSet mct, const QString& SystemPath);
 
+// While one lives on a thread, a task that reads the same files for every
+// member (opening a job) looks at them once: the timber work file of a
+// folder is checked (and made) on the first CheckTimberPropertiesFileExists
+// only, and a job with no design file in either of its forms is seen so
+// once by GetTimberFromDesignDataFile. It holds that nothing else makes or
+// removes those files while it lives. Scopes nest; the outermost one's end
+// forgets what was seen.
+class JobFilesScope {
+public:
+    JobFilesScope();
+    ~JobFilesScope();
+    JobFilesScope(const JobFilesScope&) = delete;
+    JobFilesScope& operator=(const JobFilesScope&) = delete;
+
+private:
+    bool m_owner = false;
+};
+
 // FullBearing 0 butts into the support, 1 half bears, any other bears fully.
 // ConnectionType indexes the connection texts; 2 takes ConnectionDescription.
 QString GetBearingStr(int FullBearing, int OverhangLength, const QString& BracketName,
@@ -268,6 +289,48 @@ namespace TakeoffUtilities {
 int FindClosestElementToPoint(const TTakeoffData& TakeoffData, int CurrFloor, int CurrMark, const QPoint& EndPoint,
                               const QPoint& OtherPoint, double MemberAngle, bool IgnoreGreater,
                               bool IgnoreConstructionLines);
+
+// While one lives on a thread, FindClosestElementToPoint over its job's
+// floor passes over the floor beams and lintels by the boxes of their
+// actual points kept here in one array, in the order of the lists, in
+// place of reading every element of both lists for every member end: a
+// job's opening looks for the bearings of every beam in turn. It finds
+// what the search over the lists finds as long as every element whose
+// actual points change while it lives is given to Update; a list that
+// grows or shrinks under it is seen and searched in full. Indexes nest.
+class ElementBoxIndex {
+public:
+    ElementBoxIndex(const TTakeoffData& Job, int Floor);
+    ~ElementBoxIndex();
+    ElementBoxIndex(const ElementBoxIndex&) = delete;
+    ElementBoxIndex& operator=(const ElementBoxIndex&) = delete;
+
+    // The element's box again, after its actual points changed.
+    void Update(const TElemenData& Element);
+
+    struct Entry {
+        int minX = 0;
+        int minY = 0;
+        int maxX = 0;
+        int maxY = 0;
+        int searchMark = 0;
+        const TElemenData* element = nullptr;
+    };
+    // The index of Job's Floor on this thread, else null.
+    static const ElementBoxIndex* active(const TTakeoffData& Job, int Floor);
+    const std::vector<Entry>& entries() const { return m_entries; }
+    // Whether the lists hold as many elements as when the index was made.
+    bool matches() const;
+
+private:
+    static Entry entryOf(const TElemenData& e);
+
+    const TTakeoffData& m_job;
+    int m_floor;
+    std::vector<Entry> m_entries;
+    std::unordered_map<const TElemenData*, std::size_t> m_at;
+    ElementBoxIndex* m_previous = nullptr;
+};
 
 } // namespace TakeoffUtilities
 

@@ -44,6 +44,16 @@ public:
         : m_currMark(currMark), m_end(end), m_other(other), m_angle(angle), m_ignoreGreater(ignoreGreater),
           m_limit(std::nearbyint(FindDistanceBetweenPoints(end, other)) / 8.0)
     {
+        // a box wholly beyond these lies farther than the reach along one
+        // axis (farFrom's dx or dy beyond it)
+        const double reach = m_limit + 1.0;
+        const auto toInt = [](double v) {
+            return int(std::clamp(v, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+        };
+        m_reachMinX = toInt(std::floor(end.x() - reach));
+        m_reachMaxX = toInt(std::ceil(end.x() + reach));
+        m_reachMinY = toInt(std::floor(end.y() - reach));
+        m_reachMaxY = toInt(std::ceil(end.y() + reach));
     }
 
     void point(int mark, const QPoint& p)
@@ -87,6 +97,14 @@ public:
         return farFrom(QPoint(std::min({a.x(), b.x(), c.x(), d.x()}), std::min({a.y(), b.y(), c.y(), d.y()})),
                        QPoint(std::max({a.x(), b.x(), c.x(), d.x()}), std::max({a.y(), b.y(), c.y(), d.y()})));
     }
+    // The same test for a kept box; most boxes lie farther than the reach
+    // along one axis and are passed over on that alone.
+    bool boxFarFrom(const ElementBoxIndex::Entry& box) const
+    {
+        if (box.minX > m_reachMaxX || box.maxX < m_reachMinX || box.minY > m_reachMaxY || box.maxY < m_reachMinY)
+            return true;
+        return farFrom(QPoint(box.minX, box.minY), QPoint(box.maxX, box.maxY));
+    }
 
     bool found() const { return m_best.mark >= 0; }
     int bestDistance() const { return m_best.dist; }
@@ -125,10 +143,75 @@ private:
     double m_angle;
     bool m_ignoreGreater;
     double m_limit;
+    int m_reachMinX = 0;
+    int m_reachMaxX = 0;
+    int m_reachMinY = 0;
+    int m_reachMaxY = 0;
     Candidate m_best;
 };
 
+thread_local ElementBoxIndex* activeIndex = nullptr;
+
+std::size_t elementCount(const TTakeoffData& job, int floor)
+{
+    const TTakeoffElementData& elements = job.GetElementData();
+    std::size_t n = 0;
+    for (const TElementList* list : {elements.floorBeams(floor), elements.lintels(floor)})
+        if (list)
+            n += list->size();
+    return n;
+}
+
 } // namespace
+
+ElementBoxIndex::ElementBoxIndex(const TTakeoffData& Job, int Floor)
+    : m_job(Job), m_floor(Floor), m_previous(activeIndex)
+{
+    const TTakeoffElementData& elements = Job.GetElementData();
+    m_entries.reserve(elementCount(Job, Floor));
+    for (const TElementList* list : {elements.floorBeams(Floor), elements.lintels(Floor)})
+        if (list)
+            for (const TElemenData& e : *list) {
+                m_at.emplace(&e, m_entries.size());
+                m_entries.push_back(entryOf(e));
+            }
+    activeIndex = this;
+}
+
+ElementBoxIndex::~ElementBoxIndex()
+{
+    activeIndex = m_previous;
+}
+
+void ElementBoxIndex::Update(const TElemenData& Element)
+{
+    const auto at = m_at.find(&Element);
+    if (at != m_at.end())
+        m_entries[at->second] = entryOf(Element);
+}
+
+const ElementBoxIndex* ElementBoxIndex::active(const TTakeoffData& Job, int Floor)
+{
+    for (const ElementBoxIndex* i = activeIndex; i; i = i->m_previous)
+        if (&i->m_job == &Job && i->m_floor == Floor)
+            return i;
+    return nullptr;
+}
+
+bool ElementBoxIndex::matches() const
+{
+    return elementCount(m_job, m_floor) == m_entries.size();
+}
+
+ElementBoxIndex::Entry ElementBoxIndex::entryOf(const TElemenData& e)
+{
+    const QPoint& a = e.StartActualCo_ord;
+    const QPoint& b = e.EndActualCo_ord;
+    const QPoint& c = e.StartIntActual;
+    const QPoint& d = e.EndIntActual;
+    return {std::min({a.x(), b.x(), c.x(), d.x()}), std::min({a.y(), b.y(), c.y(), d.y()}),
+            std::max({a.x(), b.x(), c.x(), d.x()}), std::max({a.y(), b.y(), c.y(), d.y()}), e.SearchMark, &e};
+}
 
 int FindClosestElementToPoint(const TTakeoffData& TakeoffData, int CurrFloor, int CurrMark, const QPoint& EndPoint,
                               const QPoint& OtherPoint, double MemberAngle, bool IgnoreGreater,
@@ -173,16 +256,27 @@ int FindClosestElementToPoint(const TTakeoffData& TakeoffData, int CurrFloor, in
         internalWall(w.SearchMark, w.StartActualCo_ord, w.EndActualCo_ord, w.StartIntActual, w.EndIntActual);
     for (const TSupportLines& w : families.InstalledInternalWalls(CurrFloor))
         internalWall(w.SearchMark, w.Start, w.End, w.IntStart, w.IntEnd);
-    const TTakeoffElementData& elements = TakeoffData.GetElementData();
-    for (const TElementList* list : {elements.floorBeams(CurrFloor), elements.lintels(CurrFloor)})
-        if (list)
-            for (const TElemenData& e : *list) {
-                if (e.SearchMark == CurrMark ||
-                    search.boxFarFrom(e.StartActualCo_ord, e.EndActualCo_ord, e.StartIntActual, e.EndIntActual))
-                    continue;
-                search.line(e.SearchMark, e.StartActualCo_ord, e.EndActualCo_ord);
-                search.line(e.SearchMark, e.StartIntActual, e.EndIntActual);
-            }
+    const auto element = [&](const TElemenData& e) {
+        search.line(e.SearchMark, e.StartActualCo_ord, e.EndActualCo_ord);
+        search.line(e.SearchMark, e.StartIntActual, e.EndIntActual);
+    };
+    const ElementBoxIndex* index = ElementBoxIndex::active(TakeoffData, CurrFloor);
+    if (index && index->matches()) {
+        // the same elements in the same order, passed over by their kept boxes
+        for (const ElementBoxIndex::Entry& box : index->entries())
+            if (!search.boxFarFrom(box) && box.searchMark != CurrMark)
+                element(*box.element);
+    } else {
+        const TTakeoffElementData& elements = TakeoffData.GetElementData();
+        for (const TElementList* list : {elements.floorBeams(CurrFloor), elements.lintels(CurrFloor)})
+            if (list)
+                for (const TElemenData& e : *list) {
+                    if (e.SearchMark == CurrMark ||
+                        search.boxFarFrom(e.StartActualCo_ord, e.EndActualCo_ord, e.StartIntActual, e.EndIntActual))
+                        continue;
+                    element(e);
+                }
+    }
     if (const TStartData* start = TakeoffData.GetStartData(CurrFloor))
         for (const TPosts& post : start->StartPosts)
             search.point(post.SearchMark, post.ActualCo_ord);

@@ -400,3 +400,67 @@ TEST(TakeoffJoistSpans, BlockingRowsStandAtMidSpanOrThirdPointsBetweenTheirLines
     EXPECT_EQ(pick(-45 + 5800), 2);
     EXPECT_EQ(pick(2000), -1);
 }
+
+TEST(TakeoffJoistSpans, ASpanScopeGivesTheSpansAndSupportsOfTheWorkOverEverySize)
+{
+    // the joists' spans and their supports worked out afresh, then under a
+    // scope for each size in turn and a second time over
+    SpanFloor f;
+    f.walls.internal.append(uprightWall(20, 2000));
+    f.walls.internal.last().Start.setY(600);   // a wall under the upper joist only
+    f.walls.internal.append(uprightWall(21, 3500));
+    f.joist(-500);
+    f.joist(800);
+    const QList<std::pair<const char*, const char*>> sizes = {{"240", "45"}, {"90", "35"}, {"300", "90"}};
+    const auto supports = [&f] {
+        QStringList s;
+        for (const TJoistPointData& j : f.area->StartJoistPointData)
+            s << j.SupportingMemberSearchMarks;
+        return s;
+    };
+    const auto perJoist = [&f] {
+        QStringList s;
+        for (TJoistPointData& j : f.area->StartJoistPointData)
+            s << f.data.GetJoistSpans(mct_Australia, f.job, nullptr, nullptr, nullptr, nullptr, nullptr, 1,
+                                      f.folder.path(), f.folder.path(), true, 0.0, false, false, false, &j);
+        return s;
+    };
+    QList<QStringList> fresh;
+    QList<QStringList> freshSupports;
+    for (const auto& [depth, width] : sizes) {
+        f.area->Depth = depth;
+        f.area->Width = width;
+        for (TJoistPointData& j : f.area->StartJoistPointData)
+            j.SupportingMemberSearchMarks = "stale";
+        fresh << (perJoist() << f.spans());
+        freshSupports << supports();
+    }
+    // the joists are cut at wall 21, the upper one at wall 20 too; the
+    // short end span is merged by the deepest size only
+    EXPECT_EQ(fresh.at(0).at(0), "3500 500");
+    EXPECT_EQ(fresh.at(0).at(1), "2000 1500 500");
+    EXPECT_EQ(fresh.at(2).at(0), "4000");
+    {
+        const TTakeJoistData::SpanScope scope;
+        for (int round = 0; round < 2; ++round)
+            for (qsizetype i = 0; i < sizes.size(); ++i) {
+                SCOPED_TRACE(sizes.at(i).first);
+                f.area->Depth = sizes.at(i).first;
+                f.area->Width = sizes.at(i).second;
+                for (TJoistPointData& j : f.area->StartJoistPointData)
+                    j.SupportingMemberSearchMarks = "stale";
+                EXPECT_EQ(perJoist() << f.spans(), fresh.at(i));
+                EXPECT_EQ(supports(), freshSupports.at(i));
+            }
+        // a joist moved under the scope is worked out where it now lies
+        f.area->Depth = "240";
+        f.area->Width = "45";
+        f.area->StartJoistPointData.front().StartActualPoint.setY(700);
+        f.area->StartJoistPointData.front().EndActualPoint.setY(700);
+        EXPECT_EQ(perJoist().first(), "2000 1500 500");
+    }
+    // a plan changed after the scope is seen by the next one
+    f.walls.internal.removeAt(2);
+    const TTakeJoistData::SpanScope next;
+    EXPECT_EQ(perJoist().first(), "3500 500");
+}

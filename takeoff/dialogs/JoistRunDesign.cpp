@@ -650,6 +650,9 @@ bool JoistPropertiesRules::VanrAutoSelTimbClick()
     // look up the same reference and cost files again: their names are
     // found on disk once for the whole search
     const SuitePaths::ResolveScope names;
+    // and the joists' spans, which only the candidate's depth and width
+    // change, are worked out once for each
+    const TTakeJoistData::SpanScope spans;
     m_busy = true;
     m_lengthRefusalSaid = false;
     JoistSpanLists lists;
