@@ -9,6 +9,7 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <future>
 
 #include <jpeglib.h>
 
@@ -424,17 +425,23 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
         devices.push_back(Recording.bandDevice(int(top), bottoms[k], Height));
         tallest = std::max(tallest, devices.back().second - devices.back().first + 1);
     }
-    QImage buffer(Width, tallest, QImage::Format_RGB32);
-    if (buffer.isNull())
+    // two bands: one is painted while the encoder, on a thread of its own,
+    // takes the one before
+    QImage buffers[2] = {QImage(Width, tallest, QImage::Format_RGB32), QImage(Width, tallest, QImage::Format_RGB32)};
+    if (buffers[0].isNull() || buffers[1].isNull())
         return fail(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.").arg(Width).arg(Height));
     const int perMetre = qRound(Dpi / 0.0254);
     Encoder encoder(Device);
     // a write the device refused is the save's failure, told by its caller
     if (!encoder.start(Width, Height, perMetre, perMetre, Quality))
         return false;
-    std::vector<JSAMPROW> rows(static_cast<size_t>(tallest));
+    std::vector<JSAMPROW> rows[2] = {std::vector<JSAMPROW>(static_cast<size_t>(tallest)),
+                                     std::vector<JSAMPROW>(static_cast<size_t>(tallest))};
+    std::future<bool> encoding;
     int top = 0;
     for (size_t k = 0; k < bottoms.size(); ++k) {
+        QImage& buffer = buffers[k % 2];
+        std::vector<JSAMPROW>& bandRows = rows[k % 2];
         const int bottom = bottoms[k];
         const auto [deviceTop, deviceBottom] = devices[k];
         // The band is painted on a device of the rows every call it shows
@@ -456,11 +463,16 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
             Recording.paintBand(canvas, top, bottom);
         }
         for (int r = 0; r < n; ++r)
-            rows[size_t(r)] = const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(band.constScanLine(first + r)));
-        if (!encoder.write(rows.data(), n))
+            bandRows[size_t(r)] =
+                const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(band.constScanLine(first + r)));
+        // the band before is encoded: this buffer's last band was done before it
+        if (encoding.valid() && !encoding.get())
             return false;
+        encoding = std::async(std::launch::async, [&encoder, &bandRows, n] { return encoder.write(bandRows.data(), n); });
         top = bottom + 1;
     }
+    if (encoding.valid() && !encoding.get())
+        return false;
     return encoder.finish();
 }
 
