@@ -1084,8 +1084,11 @@ void TDXFBlockObj::GetAllLayerNames()
     visible.clear();
     // entities of one layer mostly follow each other: a layer the one
     // before had is listed already; the others are looked for by their
-    // case-folded names, not by comparing with every name listed
+    // names as written (a drawing spells a layer the same way throughout),
+    // and only a name not met before is case-folded and looked for among
+    // the folded names listed
     QSet<QString> listed;
+    QSet<QString> met;
     QString previous;
     bool first = true;
     for (const auto& e : list) {
@@ -1094,6 +1097,9 @@ void TDXFBlockObj::GetAllLayerNames()
             continue;
         first = false;
         previous = layer;
+        if (met.contains(layer))
+            continue;
+        met.insert(layer);
         const QString folded = layer.toCaseFolded();
         if (!listed.contains(folded)) {
             listed.insert(folded);
