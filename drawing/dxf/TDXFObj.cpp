@@ -836,6 +836,8 @@ bool TDXFBlockObj::setBlockName(const QString& BlockName)
     name = BlockName;
     for (const auto& b : destObj->blocks()) {
         for (const auto& e : b->entities()) {
+            if (e->objectType != oType::Insert)
+                continue;
             if (auto* insert = dynamic_cast<TDXFInsertObj*>(e.get()); insert && insert->BlockStruc == this)
                 insert->linkToBlockName(BlockName, BlockName);
         }
@@ -1013,10 +1015,14 @@ void TDXFBlockObj::calcBoundingBox()
         e->calcBoundingBox();
         if (e->objectType == oType::TextEnt) {
             texts.add(e->MinExt); // a text never raises the maximum
-        } else if (const auto* insert = dynamic_cast<const TDXFInsertObj*>(e.get())) {
+        } else if (const auto* insert = e->objectType == oType::Insert
+                                              ? dynamic_cast<const TDXFInsertObj*>(e.get())
+                                              : nullptr) {
+            // the kind first: the many plain entities cost no cast
             geometry.unite(insert->geometryBox());
             texts.unite(insert->textBox());
-        } else if (const auto* block = dynamic_cast<const TDXFBlockObj*>(e.get())) {
+        } else if (const auto* block =
+                       e->objectType == oType::Block ? dynamic_cast<const TDXFBlockObj*>(e.get()) : nullptr) {
             geometry.unite(block->geometryBox());
             texts.unite(block->textBox());
         } else {
