@@ -1,5 +1,7 @@
 #include "design/dialogs/TDesignScheduleDlg.h"
 
+#include "design/dialogs/DesignSchedulePicture.h"
+
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/AtomicSave.h"
 #include "core/files/KXFont.h"
@@ -18,7 +20,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -62,6 +63,51 @@ const QString JPGFilter = QStringLiteral("*.jpg");
 // the window a DXF drawing of the schedule is laid out in
 constexpr int DXFWindowWidth = 1000;
 constexpr int DXFWindowHeight = 10000;
+
+// the rows of a band of the JPEG picture: some 11 MB of pixels at its width
+constexpr int PictureBandRows = 1024;
+
+// While it lives, the cross-sections drawn on the recording are kept by it
+// (with all they were given) instead of being drawn; other canvases are
+// drawn on as before.
+class CrossSectionsKept {
+public:
+    explicit CrossSectionsKept(DesignSchedulePicture::ScheduleRecorder& Recording)
+        : m_previous(DesignScheduleUnit::SetDrawDesignCrossSection({}))
+    {
+        DesignScheduleUnit::SetDrawDesignCrossSection(m_previous);
+        if (!m_previous)
+            return;
+        m_installed = true;
+        DesignScheduleUnit::DrawDesignCrossSectionRoutine previous = m_previous;
+        DesignScheduleUnit::SetDrawDesignCrossSection(
+            [&Recording, previous](MaterialCodeTypeSet mct, KXCanvas& Canvas, TDXFCanvas* DXFCanvas, int NumberOf,
+                                   int Width, int Depth, const QString& Grade, const QString& Timber,
+                                   const QString& SystemPath, const PrintLocRec& Rect, KXPdfDocument* PDFDocument) {
+                if (&Canvas != &Recording || DXFCanvas || PDFDocument) {
+                    previous(mct, Canvas, DXFCanvas, NumberOf, Width, Depth, Grade, Timber, SystemPath, Rect,
+                             PDFDocument);
+                    return;
+                }
+                Recording.recordPainterDrawing(
+                    Rect.TopY, Rect.BotY,
+                    [previous, mct, NumberOf, Width, Depth, Grade, Timber, SystemPath, Rect](KXPainterCanvas& Band) {
+                        previous(mct, Band, nullptr, NumberOf, Width, Depth, Grade, Timber, SystemPath, Rect, nullptr);
+                    });
+            });
+    }
+    ~CrossSectionsKept()
+    {
+        if (m_installed)
+            DesignScheduleUnit::SetDrawDesignCrossSection(m_previous);
+    }
+    CrossSectionsKept(const CrossSectionsKept&) = delete;
+    CrossSectionsKept& operator=(const CrossSectionsKept&) = delete;
+
+private:
+    DesignScheduleUnit::DrawDesignCrossSectionRoutine m_previous;
+    bool m_installed = false;
+};
 
 void setDpi(QImage& Image, int Dpi)
 {
@@ -443,54 +489,41 @@ void TDesignScheduleDlg::SaveAsJPGBtnClick()
     QString message;
     {
         const CursorWait wait;
-        // measured first on a canvas that draws nothing, at the picture's resolution
+        // The schedule is laid out once on a canvas that measures at the
+        // picture's resolution and keeps what it is asked to draw; the picture
+        // is then painted and encoded band by band from what it kept (see
+        // DesignSchedulePicture), never held whole in memory.
         QImage measureDevice(8, 8, QImage::Format_RGB32);
         setDpi(measureDevice, PictureDpi);
-        KXPainterCanvas measure(&measureDevice, nullptr);
-        measure.setFont(settingsFont());
+        DesignSchedulePicture::ScheduleRecorder recording(&measureDevice);
+        recording.setFont(settingsFont());
         ScheduleWidths w = AtResolution(StoredWidths(m_systemData), printerDpi, PictureDpi);
         PrintLocRec loc;
         PrintLocRec pageRect;
         int pages = 0;
-        DesignScheduleUnit::DrawSchedule(loc, u'S', measure, pageRect, false, &m_systemData, &m_clientData, 1, 0, 0,
-                                         m_systemPath, nullptr, &m_printer, m_list.get(), pages, w.Picture,
-                                         w.Schedule, w.Size, w.Mark, nullptr);
+        {
+            // a row's cross-section is drawn on the painter of its canvas:
+            // it is kept to be drawn on each band it reaches
+            const CrossSectionsKept kept(recording);
+            DesignScheduleUnit::DrawSchedule(loc, u'S', recording, pageRect, false, &m_systemData, &m_clientData, 1,
+                                             0, 0, m_systemPath, nullptr, &m_printer, m_list.get(), pages, w.Picture,
+                                             w.Schedule, w.Size, w.Mark, nullptr);
+        }
         // the bottom frame line lies on the measured bottom
-        const int width = loc.BotX + NewKelvraGraf::GetMyTextWidth(measure, QStringLiteral("W"));
+        const int width = loc.BotX + NewKelvraGraf::GetMyTextWidth(recording, QStringLiteral("W"));
         const int height = loc.BotY + 1;
         message = JpegSizeRefusal(width, height);
-        QImage picture;
         if (message.isEmpty()) {
-            picture = QImage(width, height, QImage::Format_RGB32);
-            if (picture.isNull())
-                message = NotSavedMessage(file, QStringLiteral("There is not enough memory for a picture of %1 x %2 "
-                                                               "pixels.")
-                                                    .arg(width)
-                                                    .arg(height));
-        }
-        if (message.isEmpty()) {
-            setDpi(picture, PictureDpi);
-            picture.fill(Qt::white);
-            {
-                QPainter painter(&picture);
-                KXPainterCanvas canvas(&picture, &painter);
-                canvas.setFont(settingsFont());
-                w = AtResolution(StoredWidths(m_systemData), printerDpi, PictureDpi);
-                PrintLocRec at;
-                DesignScheduleUnit::DrawSchedule(at, u'S', canvas, pageRect, false, &m_systemData, &m_clientData, 1,
-                                                 0, 0, m_systemPath, nullptr, &m_printer, m_list.get(), pages,
-                                                 w.Picture, w.Schedule, w.Size, w.Mark, nullptr);
-            }
             QString error;
+            QString memory;
             const bool written = AtomicSave::saveWith(
                 QDir::fromNativeSeparators(file),
-                [&picture](QIODevice& Device) {
-                    QImageWriter writer(&Device, "jpeg");
-                    writer.setQuality(PictureQuality);
-                    return writer.write(picture);
+                [&](QIODevice& Device) {
+                    return DesignSchedulePicture::WriteJpegInBands(Device, width, height, PictureDpi, PictureQuality,
+                                                                   recording, PictureBandRows, &memory);
                 },
                 &error);
-            message = written ? SavedMessage(file) : NotSavedMessage(file, error);
+            message = written ? SavedMessage(file) : NotSavedMessage(file, memory.isEmpty() ? error : memory);
         }
     }
     FormShow();

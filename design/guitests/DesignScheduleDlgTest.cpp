@@ -1,5 +1,12 @@
 #include "design/dialogs/TDesignScheduleDlg.h"
 
+#include "core/files/KXFont.h"
+#include "core/print/KXFontMap.h"
+#include "core/print/KXPainterCanvas.h"
+#include "core/print/NewKelvraGraf.h"
+#include "design/dialogs/DesignSchedulePicture.h"
+#include "design/outputs/DesignScheduleUnit.h"
+
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "drawing/canvas/PrinterSelectionAdapter.h"
@@ -15,6 +22,8 @@
 #include "testsupport/TestFolder.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <QElapsedTimer>
@@ -462,6 +471,177 @@ TEST(TDesignScheduleDlg, SaveAsJPGWritesA300DpiPictureOfTheWholeSchedule)
     const QImage picture(chooser.answer);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.width(), f[1].toInt());
+}
+
+// The JPEG bytes of the whole schedule drawn at once on one picture at
+// 300 dpi and written by Qt's JPEG writer at the window's quality: what
+// the window saved before it painted its pictures band by band.
+QByteArray wholePictureJpeg(ScheduleJob& Job)
+{
+    KXFont stored;
+    Job.system->GetFontRec(stored);
+    QFont font = KXFontMap::toQFont(stored);
+    if (font.pointSize() <= 0 && font.pixelSize() <= 0)
+        font.setPointSize(8);
+    const int printerDpi = Job.printer.GetCanvas().logicalDpiY();
+    DesignScheduleUnit::TMembSchedList list =
+        DesignScheduleUnit::SetUpScheduleList(Job.client.GetMaterialCodeType(), shippedData(), *Job.system);
+    const int perMetre = qRound(PictureDpi / 0.0254);
+    QImage measureDevice(8, 8, QImage::Format_RGB32);
+    measureDevice.setDotsPerMeterX(perMetre);
+    measureDevice.setDotsPerMeterY(perMetre);
+    KXPainterCanvas measure(&measureDevice, nullptr);
+    measure.setFont(font);
+    ScheduleWidths w = AtResolution(StoredWidths(*Job.system), printerDpi, PictureDpi);
+    PrintLocRec loc, pageRect;
+    int pages = 0;
+    DesignScheduleUnit::DrawSchedule(loc, u'S', measure, pageRect, false, Job.system.get(), &Job.client, 1, 0, 0,
+                                     shippedData(), nullptr, &Job.printer, list.get(), pages, w.Picture, w.Schedule,
+                                     w.Size, w.Mark, nullptr);
+    QImage picture(loc.BotX + NewKelvraGraf::GetMyTextWidth(measure, QStringLiteral("W")), loc.BotY + 1,
+                   QImage::Format_RGB32);
+    picture.setDotsPerMeterX(perMetre);
+    picture.setDotsPerMeterY(perMetre);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        KXPainterCanvas canvas(&picture, &painter);
+        canvas.setFont(font);
+        w = AtResolution(StoredWidths(*Job.system), printerDpi, PictureDpi);
+        PrintLocRec at;
+        DesignScheduleUnit::DrawSchedule(at, u'S', canvas, pageRect, false, Job.system.get(), &Job.client, 1, 0, 0,
+                                         shippedData(), nullptr, &Job.printer, list.get(), pages, w.Picture,
+                                         w.Schedule, w.Size, w.Mark, nullptr);
+    }
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QImageWriter writer(&bytes, "jpeg");
+    writer.setQuality(PictureQuality);
+    EXPECT_TRUE(writer.write(picture));
+    return bytes.data();
+}
+
+// The picture painted band by band is byte for byte the picture painted
+// whole: rows of several lines of notes and a cross-section each, over a
+// dozen bands.
+TEST(TDesignScheduleDlg, TheJpegPaintedInBandsIsThePictureDrawnWhole)
+{
+    ScriptedPrompts prompts;
+    QStringList notes;
+    for (int k = 0; k < 6; ++k)
+        notes.append(QStringLiteral("Line %1 of the notes of this member, long enough to wrap once or twice across "
+                                    "the description column of the schedule.").arg(k));
+    ScheduleJob job(24, notes.join(QStringLiteral("\r\n")));
+    DrawingChooser chooser;
+    ShownDialog shown(job);
+    chooser.answer = job.folder.file(QStringLiteral("JOB Member Schedule.JPG"));
+    shown.button("SaveAsJPGBtn")->click();
+    ASSERT_EQ(prompts.texts(), QStringList{"Schedule saved as " + chooser.answer});
+    const QByteArray saved = job.folder.read(QStringLiteral("JOB Member Schedule.JPG"));
+    const QByteArray whole = wholePictureJpeg(job);
+    const QImage picture = QImage::fromData(whole, "JPEG");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.height(), 12 * 512);
+    EXPECT_EQ(saved.size(), whole.size());
+    EXPECT_TRUE(saved == whole);
+    EXPECT_EQ(QImage::fromData(saved, "JPEG"), picture);
+}
+
+// Drawing calls of every kind, played on bands of a few rows, give the
+// pixels and the bytes of the same calls on the whole picture; a band that
+// shows part of a slanting line is painted on a device holding all of it.
+TEST(DesignSchedulePicture, BandsGiveTheBytesOfTheWholePicture)
+{
+    ensureGuiApp();
+    const int dpi = 300, perMetre = qRound(dpi / 0.0254);
+    QImage measureDevice(8, 8, QImage::Format_RGB32);
+    measureDevice.setDotsPerMeterX(perMetre);
+    measureDevice.setDotsPerMeterY(perMetre);
+    const auto draw = [](KXCanvas& c) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(9);
+        c.setFont(f);
+        c.setBrushStyle(Qt::NoBrush);
+        for (int k = 0; k < 12; ++k) {
+            c.setPen(QPen(k % 3 ? Qt::black : Qt::blue, 1));
+            c.moveTo(10, 5 + 23 * k);
+            c.lineTo(390, 5 + 23 * k);
+            c.textOut(14 + k, 8 + 23 * k, QStringLiteral("Ågÿ row %1 of the table").arg(k));
+        }
+        c.moveTo(5, 0);
+        c.lineTo(5, 299);
+        c.moveTo(395, 2);
+        c.lineTo(395, 290);
+        c.rectangle(20, 40, 200, 260);
+        c.setPen(QPen(Qt::red, 1));
+        c.moveTo(30, 100);
+        c.lineTo(170, 131);
+        c.ellipse(220, 150, 300, 190);
+        c.arc(300, 200, 380, 260, 380, 230, 300, 230);
+        c.polygon({QPoint(250, 60), QPoint(320, 70), QPoint(280, 120)});
+        c.setPen(QPen(Qt::darkGreen, 3));
+        c.roundRect(40, 270, 160, 296, 10, 10);
+        c.rotatedTextOut(350, 120, 90, QStringLiteral("turned"));
+        c.setXorMode(true);
+        c.rectangle(100, 180, 300, 230);
+        c.setXorMode(false);
+        c.setBrushStyle(Qt::SolidPattern);
+        c.setBrushColor(Qt::yellow);
+        c.setPen(QPen(Qt::black, 1));
+        c.rectangle(330, 10, 380, 60);
+    };
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(perMetre);
+    picture.setDotsPerMeterY(perMetre);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        KXPainterCanvas canvas(&picture, &painter);
+        draw(canvas);
+    }
+    QBuffer whole;
+    whole.open(QIODevice::WriteOnly);
+    QImageWriter writer(&whole, "jpeg");
+    writer.setQuality(80);
+    ASSERT_TRUE(writer.write(picture));
+
+    DesignSchedulePicture::ScheduleRecorder recording(&measureDevice);
+    draw(recording);
+    for (const int rows : {7, 16, 64, 300, 1000}) {
+        const std::vector<int> bottoms = recording.bandBottoms(300, rows);
+        ASSERT_FALSE(bottoms.empty());
+        EXPECT_EQ(bottoms.back(), 299);
+        // the slanting line: rows 97 to 134 with its room
+        for (size_t k = 0, top = 0; k < bottoms.size(); top = size_t(bottoms[k]) + 1, ++k) {
+            const auto device = recording.bandDevice(int(top), bottoms[k], 300);
+            EXPECT_LE(device.first, int(top));
+            EXPECT_GE(device.second, bottoms[k]);
+            if (bottoms[k] >= 97 && int(top) <= 134) {
+                EXPECT_LE(device.first, 97) << rows << " rows, band from " << top;
+                EXPECT_GE(device.second, 134) << rows << " rows, band from " << top;
+            }
+        }
+        QBuffer banded;
+        banded.open(QIODevice::WriteOnly);
+        QString error;
+        ASSERT_TRUE(DesignSchedulePicture::WriteJpegInBands(banded, 400, 300, dpi, 80, recording, rows, &error));
+        EXPECT_TRUE(banded.data() == whole.data()) << rows << " rows a band";
+        EXPECT_EQ(QImage::fromData(banded.data(), "JPEG"), QImage::fromData(whole.data(), "JPEG"));
+    }
+}
+
+// A device that takes nothing more fails the picture, with no message of
+// memory: the save reports its own failure.
+TEST(DesignSchedulePicture, ADeviceThatStopsTakingFailsThePicture)
+{
+    ensureGuiApp();
+    QImage measureDevice(8, 8, QImage::Format_RGB32);
+    DesignSchedulePicture::ScheduleRecorder recording(&measureDevice);
+    recording.textOut(0, 0, QStringLiteral("text"));
+    QBuffer closed;
+    QString error;
+    EXPECT_FALSE(DesignSchedulePicture::WriteJpegInBands(closed, 2000, 2000, 300, 80, recording, 64, &error));
+    EXPECT_TRUE(error.isEmpty());
 }
 
 // A schedule taller than a JPEG can be is refused, the old picture kept.

@@ -293,8 +293,11 @@ void TDXF::ReLink()
             byName.insert(key, b.get());
     }
     m_blockIndex = &byName;
+    // the kind is checked first so that the many plain entities cost no cast
     for (const auto& b : BlockList) {
         for (const auto& e : b->entities()) {
+            if (e->objectType != oType::Insert)
+                continue;
             if (auto* insert = dynamic_cast<TDXFInsertObj*>(e.get()))
                 insert->getBlockStruc();
         }
@@ -387,9 +390,13 @@ public:
         int deepest = 0;
         for (const auto& e : block->entities()) {
             const TDXFBlockObj* inner = nullptr;
-            if (const auto* insert = dynamic_cast<const TDXFInsertObj*>(e.get()))
+            // the kind first: the many plain entities cost no cast
+            const auto* insert =
+                e->objectType == oType::Insert ? dynamic_cast<const TDXFInsertObj*>(e.get()) : nullptr;
+            const auto* b = e->objectType == oType::Block ? dynamic_cast<const TDXFBlockObj*>(e.get()) : nullptr;
+            if (insert)
                 inner = insert->getLinkedBlock();
-            else if (const auto* b = dynamic_cast<const TDXFBlockObj*>(e.get()))
+            else if (b)
                 inner = b;
             else
                 count = std::min(count + 1, TDXF::MaxExpandedEntities + 1);
@@ -456,6 +463,8 @@ int TDXF::noTextRefs(const QString& str) const
     int n = 0;
     for (const auto& b : BlockList) {
         for (const auto& e : b->entities()) {
+            if (e->objectType != oType::TextEnt)
+                continue;
             if (auto* t = dynamic_cast<const TDXFTextObj*>(e.get());
                 t && t->TextPtr.compare(str, Qt::CaseInsensitive) == 0)
                 ++n;

@@ -286,6 +286,11 @@ public:
     double DPIRatio = 1.0;
     int minLinePixThickness = 1;
     double fuzzySelectValue = 0.0;
+    // A redraw on a picture clips to the picture's own rectangle, which
+    // changes no pixel and lets the raster engine stroke thin lines by its
+    // fast route; off, the painter is drawn on as it comes (the pixels the
+    // clip must not change, as the view's test compares them).
+    bool clipRedrawToPicture = true;
 
 private:
     // `placed`: where inserts put an entity shown through them (nullptr: as

@@ -836,6 +836,8 @@ bool TDXFBlockObj::setBlockName(const QString& BlockName)
     name = BlockName;
     for (const auto& b : destObj->blocks()) {
         for (const auto& e : b->entities()) {
+            if (e->objectType != oType::Insert)
+                continue;
             if (auto* insert = dynamic_cast<TDXFInsertObj*>(e.get()); insert && insert->BlockStruc == this)
                 insert->linkToBlockName(BlockName, BlockName);
         }
@@ -1013,10 +1015,14 @@ void TDXFBlockObj::calcBoundingBox()
         e->calcBoundingBox();
         if (e->objectType == oType::TextEnt) {
             texts.add(e->MinExt); // a text never raises the maximum
-        } else if (const auto* insert = dynamic_cast<const TDXFInsertObj*>(e.get())) {
+        } else if (const auto* insert = e->objectType == oType::Insert
+                                              ? dynamic_cast<const TDXFInsertObj*>(e.get())
+                                              : nullptr) {
+            // the kind first: the many plain entities cost no cast
             geometry.unite(insert->geometryBox());
             texts.unite(insert->textBox());
-        } else if (const auto* block = dynamic_cast<const TDXFBlockObj*>(e.get())) {
+        } else if (const auto* block =
+                       e->objectType == oType::Block ? dynamic_cast<const TDXFBlockObj*>(e.get()) : nullptr) {
             geometry.unite(block->geometryBox());
             texts.unite(block->textBox());
         } else {
@@ -1084,8 +1090,11 @@ void TDXFBlockObj::GetAllLayerNames()
     visible.clear();
     // entities of one layer mostly follow each other: a layer the one
     // before had is listed already; the others are looked for by their
-    // case-folded names, not by comparing with every name listed
+    // names as written (a drawing spells a layer the same way throughout),
+    // and only a name not met before is case-folded and looked for among
+    // the folded names listed
     QSet<QString> listed;
+    QSet<QString> met;
     QString previous;
     bool first = true;
     for (const auto& e : list) {
@@ -1094,6 +1103,9 @@ void TDXFBlockObj::GetAllLayerNames()
             continue;
         first = false;
         previous = layer;
+        if (met.contains(layer))
+            continue;
+        met.insert(layer);
         const QString folded = layer.toCaseFolded();
         if (!listed.contains(folded)) {
             listed.insert(folded);

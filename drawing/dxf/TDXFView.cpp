@@ -9,6 +9,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -51,6 +52,26 @@ void forEachSegment(const TDXFObj& e, Fn&& fn)
         if (p.ClosedPoly && p.Vert.size() > 1 && differ(p.Vert.back(), p.Vert.front()))
             visitSegment(p.Vert.back(), p.Vert.front());
     }
+}
+
+// A painter on a picture that clips to nothing is set to clip to the
+// picture's own rectangle: no pixel changes, and the raster engine then
+// strokes thin lines by its direct route, pixel by pixel into the picture,
+// instead of one span call per pixel (most of a redraw's time). Only a
+// raster painter without turning or scaling is so set: a PDF or printer
+// page keeps its commands as they were.
+void clipToPicture(QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = painter.device();
+    if (painter.hasClipping() || !engine || engine->type() != QPaintEngine::Raster || !device ||
+        device->devicePixelRatio() != 1.0)
+        return;
+    const QTransform t = painter.combinedTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
+        std::abs(t.dx()) > 1e6 || std::abs(t.dy()) > 1e6)
+        return;
+    painter.setClipRect(QRect(0, 0, device->width(), device->height()).translated(-int(t.dx()), -int(t.dy())));
 }
 
 QString fontNameOf(const QString& fileName)
@@ -483,6 +504,8 @@ void TDXF::draw()
     if (!m_viewValid)
         return;
     destWindow->save();
+    if (clipRedrawToPicture)
+        clipToPicture(*destWindow);
     m_penSet = false;
     destWindow->setBrush(Qt::NoBrush);
     drawBlock(*entityBlock, false, nullptr, false);
@@ -506,6 +529,8 @@ void TDXF::drawZoom(XYZRec p1, XYZRec p2)
     if (!m_viewValid)
         return;
     destWindow->save();
+    if (clipRedrawToPicture)
+        clipToPicture(*destWindow);
     m_penSet = false;
     destWindow->setBrush(Qt::NoBrush);
     drawBlock(*entityBlock, true, nullptr, false);

@@ -625,3 +625,79 @@ TEST(TDXFView, ABlockThatShowsItselfIsDrawnOnce)
     p.end();
     EXPECT_EQ(qGray(img.pixel(doc.CalcXY({5, 5, 0}))), 0);
 }
+
+namespace {
+
+// A busy underlay: lines of every colour crossing each other and the
+// picture's edges, closed polylines, circles, arcs and thick lines.
+void fillBusyPlan(TDXF& doc)
+{
+    for (int i = 0; i < 3000; ++i) {
+        const double x = (i * 37) % 2000 - 100, y = (i * 91) % 1500 - 80;
+        if (i % 10 == 0) {
+            auto poly = std::make_unique<TDXFPolyLineObj>(&doc);
+            poly->addPoint({x, y, 0});
+            poly->addPoint({x + 40, y + 3, 0});
+            poly->addPoint({x + 37, y + 30, 0});
+            poly->ClosedPoly = true;
+            poly->colour = i % 16;
+            doc.entityBlock->addEntity(std::move(poly));
+        } else if (i % 10 == 1) {
+            auto c = TDXFCircleObj::CreateCircle(&doc, {x, y, 0}, 5 + i % 30);
+            c->colour = i % 16;
+            doc.entityBlock->addEntity(std::move(c));
+        } else if (i % 10 == 2) {
+            auto a = TDXFArcObj::createArc(&doc, {x, y, 0}, 10 + i % 25, (i * 7) % 360, (i * 13) % 360);
+            a->colour = i % 16;
+            doc.entityBlock->addEntity(std::move(a));
+        } else {
+            TDXFLineObj* l = addLine(doc, x, y, x + (i % 7) * 15.0 - 40, y + (i % 5) * 12.0 - 25, i % 16);
+            if (i % 10 == 3)
+                l->pixThickness = 1 + i % 4;
+        }
+    }
+    addLine(doc, -100, -80, 1900, -80, 3); // the extents
+    addLine(doc, -100, 1420, 1900, 1420, 3);
+}
+
+// The redraw on a picture Size, the painter shifted by Shift, clipping to
+// the picture or not.
+QImage redrawn(TDXF& doc, QSize size, const QTransform& shift, bool clip)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setTransform(shift);
+    doc.clipRedrawToPicture = clip;
+    doc.SetWindowInfo(&p, false, rect(0, 0, size.width() - 1, size.height() - 1), 2, true, -1, Qt::white);
+    doc.draw();
+    // the painter is left as it was found
+    EXPECT_FALSE(p.hasClipping());
+    return img;
+}
+
+} // namespace
+
+// The redraw clips to the picture for speed: every pixel is the one the
+// same drawing calls give on the painter without a clip, on the picture
+// itself and on a painter shifted by whole pixels (a band of a taller
+// picture).
+TEST(TDXFView, TheRedrawPaintsThePixelsOfItsCallsUnclipped)
+{
+    ensureGuiApp();
+    TDXF doc;
+    fillBusyPlan(doc);
+    const QSize size(800, 600);
+    for (const QTransform& shift : {QTransform(), QTransform::fromTranslate(0, -37), QTransform::fromTranslate(-11, 5)}) {
+        const QImage drawn = redrawn(doc, size, shift, true);
+        const QImage reference = redrawn(doc, size, shift, false);
+        int differing = 0, inked = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                differing += drawn.pixel(x, y) != reference.pixel(x, y);
+                inked += reference.pixel(x, y) != qRgb(255, 255, 255);
+            }
+        EXPECT_EQ(differing, 0) << "shifted by " << shift.dx() << ", " << shift.dy();
+        EXPECT_GT(inked, 20000);
+    }
+}

@@ -1,0 +1,479 @@
+#include "design/dialogs/DesignSchedulePicture.h"
+
+#include "core/print/KXFontMap.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <future>
+
+#include <jpeglib.h>
+
+namespace DesignSchedulePicture {
+
+namespace {
+
+// room left about a line of text for glyphs reaching out of it
+int textRoom(int Height)
+{
+    return Height + 2;
+}
+
+int penRoom(const QPen& Pen)
+{
+    return std::max(1, Pen.width()) + 2;
+}
+
+bool thinSolid(const QPen& Pen)
+{
+    return Pen.width() <= 1 && (Pen.style() == Qt::SolidLine || Pen.style() == Qt::NoPen);
+}
+
+QFont deviceFontOf(const QFont& Font)
+{
+    QFont f = Font;
+    f.setFamily(KXFontMap::deviceFamily(f.family()));
+    return f;
+}
+
+} // namespace
+
+ScheduleRecorder::ScheduleRecorder(QPaintDevice* MeasureDevice) : KXPainterCanvas(MeasureDevice, nullptr) {}
+
+ScheduleRecorder::Op& ScheduleRecorder::add(Kind kind, int top, int bottom, bool cuttable)
+{
+    State s{pen(), brushStyle(), brushColor(), font(), fontColor(), xorMode()};
+    const bool same = !m_states.empty() && m_states.back().pen == s.pen && m_states.back().brushStyle == s.brushStyle &&
+                      m_states.back().brushColor == s.brushColor && m_states.back().font == s.font &&
+                      m_states.back().fontColor == s.fontColor && m_states.back().xorMode == s.xorMode;
+    if (!same)
+        m_states.push_back(std::move(s));
+    Op& op = m_ops.emplace_back();
+    op.kind = kind;
+    op.state = int(m_states.size()) - 1;
+    op.top = std::min(top, bottom);
+    op.bottom = std::max(top, bottom);
+    op.cuttable = cuttable;
+    if (kind == Kind::Text || kind == Kind::RotatedText)
+        m_lastTextState = op.state;
+    return op;
+}
+
+void ScheduleRecorder::textOut(int x, int y, const QString& text)
+{
+    const QSize size = textExtent(text);
+    const int h = size.isValid() ? size.height() : fontPixelHeight();
+    const int room = textRoom(h);
+    Op& op = add(Kind::Text, y - room, y + h + room, false);
+    op.v[0] = x;
+    op.v[1] = y;
+    op.text = text;
+}
+
+void ScheduleRecorder::rotatedTextOut(int x, int y, double degrees, const QString& text)
+{
+    const QSize size = textExtent(text);
+    const int h = size.isValid() ? size.height() : fontPixelHeight();
+    const int reach = (size.isValid() ? size.width() : 0) + h + textRoom(h);
+    Op& op = add(Kind::RotatedText, y - reach, y + reach, false);
+    op.v[0] = x;
+    op.v[1] = y;
+    op.degrees = degrees;
+    op.text = text;
+}
+
+void ScheduleRecorder::lineTo(int x, int y)
+{
+    const QPoint from = penPos();
+    const int room = penRoom(pen());
+    // an upright or level thin line is the same pixels however the band cuts it
+    const bool cuttable = (from.x() == x || from.y() == y) && thinSolid(pen());
+    Op& op = add(Kind::Line, std::min(from.y(), y) - room, std::max(from.y(), y) + room, cuttable);
+    op.v[0] = from.x();
+    op.v[1] = from.y();
+    op.v[2] = x;
+    op.v[3] = y;
+    m_penPos = QPoint(x, y);
+}
+
+void ScheduleRecorder::rectangle(int x1, int y1, int x2, int y2)
+{
+    const int room = penRoom(pen());
+    const bool cuttable =
+        thinSolid(pen()) && (brushStyle() == Qt::NoBrush || brushStyle() == Qt::SolidPattern);
+    Op& op = add(Kind::Rectangle, std::min(y1, y2) - room, std::max(y1, y2) + room, cuttable);
+    op.v[0] = x1;
+    op.v[1] = y1;
+    op.v[2] = x2;
+    op.v[3] = y2;
+}
+
+void ScheduleRecorder::ellipse(int x1, int y1, int x2, int y2)
+{
+    const int room = penRoom(pen());
+    Op& op = add(Kind::Ellipse, std::min(y1, y2) - room, std::max(y1, y2) + room, false);
+    op.v[0] = x1;
+    op.v[1] = y1;
+    op.v[2] = x2;
+    op.v[3] = y2;
+}
+
+void ScheduleRecorder::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    const int room = penRoom(pen());
+    Op& op = add(Kind::Arc, std::min(y1, y2) - room, std::max(y1, y2) + room, false);
+    const int v[8] = {x1, y1, x2, y2, x3, y3, x4, y4};
+    std::copy(std::begin(v), std::end(v), op.v);
+}
+
+void ScheduleRecorder::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
+{
+    const int room = penRoom(pen());
+    Op& op = add(Kind::RoundRect, std::min(y1, y2) - room, std::max(y1, y2) + room, false);
+    const int v[6] = {x1, y1, x2, y2, cornerWidth, cornerHeight};
+    std::copy(std::begin(v), std::end(v), op.v);
+}
+
+void ScheduleRecorder::polygon(const QVector<QPoint>& points)
+{
+    if (points.isEmpty())
+        return;
+    int top = points.first().y(), bottom = top;
+    for (const QPoint& p : points) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    const int room = penRoom(pen());
+    Op& op = add(Kind::Polygon, top - room, bottom + room, false);
+    op.points = points;
+}
+
+void ScheduleRecorder::stretchDraw(const QRect& box, const QImage& picture)
+{
+    if (picture.isNull() || box.isEmpty())
+        return;
+    Op& op = add(Kind::Picture, box.top() - 2, box.bottom() + 2, false);
+    op.v[0] = box.x();
+    op.v[1] = box.y();
+    op.v[2] = box.width();
+    op.v[3] = box.height();
+    op.picture = picture;
+}
+
+void ScheduleRecorder::recordPainterDrawing(int Top, int Bottom, std::function<void(KXPainterCanvas&)> Draw)
+{
+    // such a drawing (its texts above all) may reach out of its box
+    const int Room = 32 + std::abs(Bottom - Top);
+    const int textState = m_lastTextState;
+    const bool xorBefore = !m_ops.empty() && m_ops.back().kind != Kind::Text &&
+                           m_ops.back().kind != Kind::RotatedText && m_states[m_ops.back().state].xorMode;
+    Op& op = add(Kind::PainterDrawing, Top - Room, Bottom + Room, false);
+    op.draw = std::move(Draw);
+    op.textState = textState;
+    op.v[0] = xorBefore ? 1 : 0;
+}
+
+std::vector<int> ScheduleRecorder::bandBottoms(int Height, int Preferred) const
+{
+    std::vector<int> bottoms;
+    if (Height <= 0)
+        return bottoms;
+    Preferred = std::max(1, Preferred);
+    // blocked[b]: a call that must not be cut reaches both row b - 1 and row b
+    std::vector<int> blocked(size_t(Height) + 1, 0);
+    for (const Op& op : m_ops) {
+        if (op.cuttable)
+            continue;
+        const int top = std::max(0, op.top);
+        const int bottom = std::min(Height - 1, op.bottom);
+        if (top >= bottom)
+            continue;
+        ++blocked[size_t(top) + 1];
+        --blocked[size_t(bottom) + 1];
+    }
+    for (int b = 1; b <= Height; ++b)
+        blocked[size_t(b)] += blocked[size_t(b) - 1];
+    int top = 0;
+    while (top < Height) {
+        int next = std::min(Height, top + Preferred);
+        // an edge between calls saves painting the band taller (bandDevice)
+        for (int b = next; next < Height && b > top + Preferred / 2; --b)
+            if (blocked[size_t(b)] == 0) {
+                next = b;
+                break;
+            }
+        bottoms.push_back(next - 1);
+        top = next;
+    }
+    return bottoms;
+}
+
+std::pair<int, int> ScheduleRecorder::bandDevice(int Top, int Bottom, int Height) const
+{
+    int top = Top, bottom = Bottom;
+    for (const Op& op : m_ops)
+        if (!op.cuttable && op.bottom >= Top && op.top <= Bottom) {
+            top = std::min(top, op.top);
+            bottom = std::max(bottom, op.bottom);
+        }
+    return {std::max(0, top), std::min(Height - 1, bottom)};
+}
+
+void ScheduleRecorder::paintBand(KXPainterCanvas& Canvas, int Top, int Bottom) const
+{
+    for (const Op& op : m_ops) {
+        if (op.bottom < Top || op.top > Bottom)
+            continue;
+        const State& s = m_states[size_t(op.state)];
+        Canvas.setPen(s.pen);
+        Canvas.setBrushStyle(s.brushStyle);
+        Canvas.setBrushColor(s.brushColor);
+        Canvas.setFont(s.font);
+        Canvas.setFontColor(s.fontColor);
+        Canvas.setXorMode(s.xorMode);
+        const int* v = op.v;
+        switch (op.kind) {
+        case Kind::Text:
+            Canvas.textOut(v[0], v[1], op.text);
+            break;
+        case Kind::RotatedText:
+            Canvas.rotatedTextOut(v[0], v[1], op.degrees, op.text);
+            break;
+        case Kind::Line:
+            Canvas.moveTo(v[0], v[1]);
+            Canvas.lineTo(v[2], v[3]);
+            break;
+        case Kind::Rectangle:
+            Canvas.rectangle(v[0], v[1], v[2], v[3]);
+            break;
+        case Kind::Ellipse:
+            Canvas.ellipse(v[0], v[1], v[2], v[3]);
+            break;
+        case Kind::Arc:
+            Canvas.arc(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+            break;
+        case Kind::RoundRect:
+            Canvas.roundRect(v[0], v[1], v[2], v[3], v[4], v[5]);
+            break;
+        case Kind::Polygon:
+            Canvas.polygon(op.points);
+            break;
+        case Kind::Picture:
+            Canvas.stretchDraw(QRect(v[0], v[1], v[2], v[3]), op.picture);
+            break;
+        case Kind::PainterDrawing:
+            // the painter as the calls before it left it on the whole picture
+            if (QPainter* p = Canvas.painter()) {
+                if (op.textState >= 0)
+                    p->setFont(deviceFontOf(m_states[size_t(op.textState)].font));
+                p->setCompositionMode(v[0] ? QPainter::RasterOp_SourceXorDestination
+                                           : QPainter::CompositionMode_SourceOver);
+            }
+            op.draw(Canvas);
+            break;
+        }
+    }
+}
+
+namespace {
+
+// libjpeg's errors end the call that met them by a jump back to it; the
+// functions that jump keep nothing that needs destroying.
+struct ErrorManager {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void errorExit(j_common_ptr Info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(Info->err)->jump, 1);
+}
+
+void quietMessage(j_common_ptr) {}
+
+struct Destination {
+    jpeg_destination_mgr mgr;
+    QIODevice* device = nullptr;
+    JOCTET buffer[16384];
+};
+
+void initDestination(j_compress_ptr Info)
+{
+    auto* d = reinterpret_cast<Destination*>(Info->dest);
+    d->mgr.next_output_byte = d->buffer;
+    d->mgr.free_in_buffer = sizeof(d->buffer);
+}
+
+boolean emptyBuffer(j_compress_ptr Info)
+{
+    auto* d = reinterpret_cast<Destination*>(Info->dest);
+    if (d->device->write(reinterpret_cast<const char*>(d->buffer), sizeof(d->buffer)) != qint64(sizeof(d->buffer)))
+        (*Info->err->error_exit)(reinterpret_cast<j_common_ptr>(Info));
+    d->mgr.next_output_byte = d->buffer;
+    d->mgr.free_in_buffer = sizeof(d->buffer);
+    return TRUE;
+}
+
+void termDestination(j_compress_ptr Info)
+{
+    auto* d = reinterpret_cast<Destination*>(Info->dest);
+    const qint64 n = qint64(sizeof(d->buffer) - d->mgr.free_in_buffer);
+    if (n > 0 && d->device->write(reinterpret_cast<const char*>(d->buffer), n) != n)
+        (*Info->err->error_exit)(reinterpret_cast<j_common_ptr>(Info));
+}
+
+class Encoder {
+public:
+    explicit Encoder(QIODevice& Device)
+    {
+        m_info.err = jpeg_std_error(&m_error.mgr);
+        m_error.mgr.error_exit = errorExit;
+        m_error.mgr.output_message = quietMessage;
+        m_dest.device = &Device;
+        m_dest.mgr.init_destination = initDestination;
+        m_dest.mgr.empty_output_buffer = emptyBuffer;
+        m_dest.mgr.term_destination = termDestination;
+    }
+    ~Encoder()
+    {
+        if (m_created)
+            jpeg_destroy_compress(&m_info);
+    }
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+
+    // The header as Qt's writer sets it for an RGB32 picture: baseline, the
+    // standard tables at Quality, JFIF with the resolution in the unit that
+    // states it exactly (dots per inch for a whole number of them).
+    bool start(int Width, int Height, int DotsPerMeterX, int DotsPerMeterY, int Quality)
+    {
+        if (setjmp(m_error.jump))
+            return false;
+        jpeg_create_compress(&m_info);
+        m_created = true;
+        m_info.dest = &m_dest.mgr;
+        m_info.image_width = JDIMENSION(Width);
+        m_info.image_height = JDIMENSION(Height);
+        // the painted band's own pixels, read as red, green and blue
+        m_info.input_components = 4;
+        m_info.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+        jpeg_set_defaults(&m_info);
+        const double inchX = DotsPerMeterX * 2.54 / 100.0, inchY = DotsPerMeterY * 2.54 / 100.0;
+        const double offInch = std::abs(inchX - qRound(inchX)) + std::abs(inchY - qRound(inchY));
+        const double offCm = (std::abs(DotsPerMeterX / 100.0 - qRound(DotsPerMeterX / 100.0)) +
+                              std::abs(DotsPerMeterY / 100.0 - qRound(DotsPerMeterY / 100.0))) *
+                             2.54;
+        if (offInch < offCm) {
+            m_info.density_unit = 1;
+            m_info.X_density = UINT16(qRound(inchX));
+            m_info.Y_density = UINT16(qRound(inchY));
+        } else {
+            m_info.density_unit = 2;
+            m_info.X_density = UINT16((DotsPerMeterX + 50) / 100);
+            m_info.Y_density = UINT16((DotsPerMeterY + 50) / 100);
+        }
+        jpeg_set_quality(&m_info, std::clamp(Quality, 0, 100), TRUE);
+        jpeg_start_compress(&m_info, TRUE);
+        return true;
+    }
+
+    bool write(JSAMPROW* Rows, int Count)
+    {
+        if (setjmp(m_error.jump))
+            return false;
+        int done = 0;
+        while (done < Count)
+            done += int(jpeg_write_scanlines(&m_info, Rows + done, JDIMENSION(Count - done)));
+        return true;
+    }
+
+    bool finish()
+    {
+        if (setjmp(m_error.jump))
+            return false;
+        jpeg_finish_compress(&m_info);
+        return true;
+    }
+
+private:
+    jpeg_compress_struct m_info{};
+    ErrorManager m_error{};
+    Destination m_dest{};
+    bool m_created = false;
+};
+
+} // namespace
+
+bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Quality,
+                      const ScheduleRecorder& Recording, int BandRows, QString* Error)
+{
+    auto fail = [Error](const QString& Text) {
+        if (Error)
+            *Error = Text;
+        return false;
+    };
+    if (Width <= 0 || Height <= 0)
+        return fail(QStringLiteral("The picture is empty."));
+    const std::vector<int> bottoms = Recording.bandBottoms(Height, BandRows);
+    std::vector<std::pair<int, int>> devices;
+    int tallest = 0;
+    for (size_t k = 0, top = 0; k < bottoms.size(); top = size_t(bottoms[k]) + 1, ++k) {
+        devices.push_back(Recording.bandDevice(int(top), bottoms[k], Height));
+        tallest = std::max(tallest, devices.back().second - devices.back().first + 1);
+    }
+    // two bands: one is painted while the encoder, on a thread of its own,
+    // takes the one before
+    QImage buffers[2] = {QImage(Width, tallest, QImage::Format_RGB32), QImage(Width, tallest, QImage::Format_RGB32)};
+    if (buffers[0].isNull() || buffers[1].isNull())
+        return fail(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.").arg(Width).arg(Height));
+    const int perMetre = qRound(Dpi / 0.0254);
+    Encoder encoder(Device);
+    // a write the device refused is the save's failure, told by its caller
+    if (!encoder.start(Width, Height, perMetre, perMetre, Quality))
+        return false;
+    std::vector<JSAMPROW> rows[2] = {std::vector<JSAMPROW>(static_cast<size_t>(tallest)),
+                                     std::vector<JSAMPROW>(static_cast<size_t>(tallest))};
+    std::future<bool> encoding;
+    int top = 0;
+    for (size_t k = 0; k < bottoms.size(); ++k) {
+        QImage& buffer = buffers[k % 2];
+        std::vector<JSAMPROW>& bandRows = rows[k % 2];
+        const int bottom = bottoms[k];
+        const auto [deviceTop, deviceBottom] = devices[k];
+        // The band is painted on a device of the rows every call it shows
+        // reaches that could be cut, so that none of them is clipped where
+        // the whole picture does not clip it; only the band's own rows are
+        // cleared and encoded.
+        QImage band(buffer.bits(), Width, deviceBottom - deviceTop + 1, buffer.bytesPerLine(), QImage::Format_RGB32);
+        band.setDotsPerMeterX(perMetre);
+        band.setDotsPerMeterY(perMetre);
+        const int first = top - deviceTop, n = bottom - top + 1;
+        for (int r = first; r < first + n; ++r) {
+            auto* line = reinterpret_cast<quint32*>(band.scanLine(r));
+            std::fill(line, line + Width, 0xffffffffu);
+        }
+        {
+            QPainter painter(&band);
+            painter.translate(0, -deviceTop);
+            KXPainterCanvas canvas(&band, &painter);
+            Recording.paintBand(canvas, top, bottom);
+        }
+        for (int r = 0; r < n; ++r)
+            bandRows[size_t(r)] =
+                const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(band.constScanLine(first + r)));
+        // the band before is encoded: this buffer's last band was done before it
+        if (encoding.valid() && !encoding.get())
+            return false;
+        encoding = std::async(std::launch::async, [&encoder, &bandRows, n] { return encoder.write(bandRows.data(), n); });
+        top = bottom + 1;
+    }
+    if (encoding.valid() && !encoding.get())
+        return false;
+    return encoder.finish();
+}
+
+} // namespace DesignSchedulePicture
