@@ -19,6 +19,7 @@ packages=(
     libfreexl-dev python3-xlwt
     libqt6opengl6-dev libglu1-mesa-dev libgl1-mesa-dri
     pxlib-dev
+    libjpeg-dev
 )
 
 missing=()
