@@ -6,6 +6,7 @@
 #include "legacy/KelvraCommonInputDialogs/KelvraCompSetClientDataDialog.h"
 #include "legacy/KelvraCommonInputDialogs/KelvraCompStartupMenuDlg.h"
 #include "legacy/KelvraCommonInputDialogs/KelvraFrontPrintConfigureDlg.h"
+#include "legacy/common/LegacyDialogs.h"
 #include "legacy/common/LegacyExports.h"
 
 #include "core/files/SuitePaths.h"
@@ -25,21 +26,9 @@ using LegacyExports::guardedOn;
 using LegacyExports::HostObjects;
 using LegacyExports::in;
 using LegacyExports::out;
-
-QString folderOf(const char* folder)
-{
-    return SuitePaths::fromStored(in(folder));
-}
-
-bool canShowDialogs()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
-{
-    return LegacyDialogs::DialogHost{QApplication::activeWindow(), host.app, host.scr};
-}
+using LegacyExports::folderOf;
+using LegacyDialogs::canShowDialogs;
+using LegacyDialogs::dialogHost;
 
 } // namespace
 

@@ -38,6 +38,7 @@ using LegacyExports::guarded;
 using LegacyExports::guardedVoid;
 using LegacyExports::in;
 using LegacyExports::out;
+using LegacyExports::folderOf;
 
 
 // The older family's routines run with its own defaults (glued-laminated
@@ -54,11 +55,6 @@ const bool olderFamily = [] {
 constexpr MaterialCodeTypeSet mct = mct_Australia;
 
 // A folder handed in, with stored "\" separators turned round.
-QString folderOf(const char* folder)
-{
-    return SuitePaths::fromStored(in(folder));
-}
-
 // The text cut to the fixed field's size less its terminator.
 void copyTo(char* target, size_t size, const QString& text)
 {

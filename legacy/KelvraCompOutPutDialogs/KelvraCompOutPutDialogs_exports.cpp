@@ -4,6 +4,7 @@
 #include "legacy/KelvraCompOutPutDialogs/KelvraCompPrintReportDialog.h"
 #include "legacy/KelvraCompOutPutDialogs/KelvraCompScheduleForm.h"
 #include "legacy/KelvraCompOutPutDialogs/KelvraCompSummaryDialog.h"
+#include "legacy/common/LegacyDialogs.h"
 #include "legacy/common/LegacyExports.h"
 
 #include "core/files/SuitePaths.h"
@@ -20,22 +21,9 @@ using LegacyExports::guardedOn;
 using LegacyExports::HostObjects;
 using LegacyExports::in;
 using LegacyExports::out;
-
-QString folderOf(const char* folder)
-{
-    return SuitePaths::fromStored(in(folder));
-}
-
-// The dialogs run in the host's Qt application, over its active window.
-bool canShowDialogs()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
-{
-    return LegacyDialogs::DialogHost{QApplication::activeWindow(), host.app, host.scr};
-}
+using LegacyExports::folderOf;
+using LegacyDialogs::canShowDialogs;
+using LegacyDialogs::dialogHost;
 
 QStringList marksOf(const KelvraStringList* list)
 {

@@ -20,11 +20,7 @@ using LegacyExports::guarded;
 using LegacyExports::HostObjects;
 using LegacyExports::in;
 using LegacyExports::out;
-
-QString folderOf(const char* folder)
-{
-    return SuitePaths::fromStored(in(folder));
-}
+using LegacyExports::folderOf;
 
 QStringList listOf(const KelvraStringList* list)
 {

@@ -1,6 +1,7 @@
 #include "KelvracompInputDialogs.h"
 
 #include "legacy/KelvracompInputDialogs/kelvranewmarkform.h"
+#include "legacy/common/LegacyDialogs.h"
 #include "legacy/common/LegacyExports.h"
 
 #include "KelvraStringListBoxes.h"
@@ -33,17 +34,15 @@ using LegacyExports::guardedOn;
 using LegacyExports::HostObjects;
 using LegacyExports::in;
 using LegacyExports::out;
+using LegacyExports::folderOf;
+using LegacyDialogs::canShowDialogs;
+using LegacyDialogs::dialogHost;
 
 // The older family's member files carry no material code; it only reaches
 // the timber data base, which these routines do not need.
 constexpr MaterialCodeTypeSet AnyCode = mct_Australia;
 
 // A folder handed in, stored separators turned round.
-QString folderOf(const char* folder)
-{
-    return SuitePaths::fromStored(in(folder));
-}
-
 MessageHost messageHost(const HostObjects& host)
 {
     return MessageHost{host.app, host.scr};
@@ -51,16 +50,6 @@ MessageHost messageHost(const HostObjects& host)
 
 // The dialogs run in the host's Qt application, over its active window.
 // false when there is none to run in.
-bool canShowDialogs()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
-{
-    return LegacyDialogs::DialogHost{QApplication::activeWindow(), host.app, host.scr};
-}
-
 template<typename Object, typename... Args>
 Object* created(Args&&... args)
 {

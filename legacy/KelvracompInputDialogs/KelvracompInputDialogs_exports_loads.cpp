@@ -5,6 +5,7 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectImportActionsDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSelectImportFromDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraSelectUDL.h"
+#include "legacy/common/LegacyDialogs.h"
 #include "legacy/common/LegacyExports.h"
 
 #include "core/files/SuitePaths.h"
@@ -22,16 +23,8 @@ using LegacyExports::guardedOn;
 using LegacyExports::HostObjects;
 using LegacyExports::in;
 using LegacyExports::out;
-
-bool canShowDialogs()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
-{
-    return LegacyDialogs::DialogHost{QApplication::activeWindow(), host.app, host.scr};
-}
+using LegacyDialogs::canShowDialogs;
+using LegacyDialogs::dialogHost;
 
 void put(char** target, const QString& text)
 {

@@ -8,6 +8,7 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompRecoverDeletedMarksDialog.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompShortCutNotesDlg.h"
 #include "legacy/KelvracompInputDialogs/kelvracompSetShortcutnotesdialog.h"
+#include "legacy/common/LegacyDialogs.h"
 #include "legacy/common/LegacyExports.h"
 
 #include "core/files/SuitePaths.h"
@@ -24,21 +25,9 @@ using LegacyExports::guardedOn;
 using LegacyExports::HostObjects;
 using LegacyExports::in;
 using LegacyExports::out;
-
-QString folderOf(const char* folder)
-{
-    return SuitePaths::fromStored(in(folder));
-}
-
-bool canShowDialogs()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
-{
-    return LegacyDialogs::DialogHost{QApplication::activeWindow(), host.app, host.scr};
-}
+using LegacyExports::folderOf;
+using LegacyDialogs::canShowDialogs;
+using LegacyDialogs::dialogHost;
 
 void put(char** target, const QString& text)
 {

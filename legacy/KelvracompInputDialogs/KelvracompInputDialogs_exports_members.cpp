@@ -4,6 +4,7 @@
 #include "legacy/KelvracompInputDialogs/TKelvraSelectMemberDlg.h"
 #include "legacy/KelvracompInputDialogs/TKelvraSetLoadsDlg.h"
 #include "legacy/KelvracompInputDialogs/TLoadHeadingsDlg.h"
+#include "legacy/common/LegacyDialogs.h"
 #include "legacy/common/LegacyExports.h"
 
 #include "core/files/SuitePaths.h"
@@ -22,21 +23,9 @@ using LegacyExports::guarded;
 using LegacyExports::guardedOn;
 using LegacyExports::HostObjects;
 using LegacyExports::in;
-
-QString folderOf(const char* folder)
-{
-    return SuitePaths::fromStored(in(folder));
-}
-
-bool canShowDialogs()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
-{
-    return LegacyDialogs::DialogHost{QApplication::activeWindow(), host.app, host.scr};
-}
+using LegacyExports::folderOf;
+using LegacyDialogs::canShowDialogs;
+using LegacyDialogs::dialogHost;
 
 } // namespace
 

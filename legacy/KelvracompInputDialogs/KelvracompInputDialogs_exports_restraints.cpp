@@ -8,6 +8,7 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompNaturalFrequencyCalcsDlg.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompRestraintDialog.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompSetWindSpeedDlg.h"
+#include "legacy/common/LegacyDialogs.h"
 #include "legacy/common/LegacyExports.h"
 
 #include "core/files/SuitePaths.h"
@@ -23,16 +24,8 @@ namespace {
 using LegacyExports::guardedOn;
 using LegacyExports::HostObjects;
 using LegacyExports::in;
-
-bool canShowDialogs()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
-{
-    return LegacyDialogs::DialogHost{QApplication::activeWindow(), host.app, host.scr};
-}
+using LegacyDialogs::canShowDialogs;
+using LegacyDialogs::dialogHost;
 
 } // namespace
 

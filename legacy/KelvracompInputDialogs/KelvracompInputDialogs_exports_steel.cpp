@@ -7,6 +7,7 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompSteelSiblingDialogs.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompUserDefinedSteelFactorsDlg.h"
 #include "legacy/KelvracompInputDialogs/TSteelPropertiesDlg.h"
+#include "legacy/common/LegacyDialogs.h"
 #include "legacy/common/LegacyExports.h"
 
 #include "core/files/SuitePaths.h"
@@ -22,6 +23,9 @@ using LegacyExports::guardedOn;
 using LegacyExports::HostObjects;
 using LegacyExports::in;
 using LegacyExports::out;
+using LegacyExports::folderOf;
+using LegacyDialogs::canShowDialogs;
+using LegacyDialogs::dialogHost;
 
 // The material dialog and the other member dialogs open the cross-section
 // file and steel factor dialogs through the sibling service: bound when
@@ -30,21 +34,6 @@ const bool Bound = [] {
     KelvracompInputDialogs::bindSteelSiblingDialogs();
     return true;
 }();
-
-QString folderOf(const char* folder)
-{
-    return SuitePaths::fromStored(in(folder));
-}
-
-bool canShowDialogs()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
-{
-    return LegacyDialogs::DialogHost{QApplication::activeWindow(), host.app, host.scr};
-}
 
 // Runs a dialog over an in/out text; the new text replaces *Text when the
 // copy could be made.

@@ -8,6 +8,7 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompTimberSiblingDialogs.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompTimbernormilastion.h"
 #include "legacy/KelvracompInputDialogs/KelvraCompTimberpropertiesform.h"
+#include "legacy/common/LegacyDialogs.h"
 #include "legacy/common/LegacyExports.h"
 
 #include "core/files/SuitePaths.h"
@@ -24,6 +25,9 @@ using LegacyExports::guardedOn;
 using LegacyExports::HostObjects;
 using LegacyExports::in;
 using LegacyExports::out;
+using LegacyExports::folderOf;
+using LegacyDialogs::canShowDialogs;
+using LegacyDialogs::dialogHost;
 
 // The load headings dialog and the load editor open the K1 picker and the
 // deflection profile picker through the sibling service: bound when the
@@ -32,21 +36,6 @@ const bool Bound = [] {
     KelvracompInputDialogs::bindTimberSiblingDialogs();
     return true;
 }();
-
-QString folderOf(const char* folder)
-{
-    return SuitePaths::fromStored(in(folder));
-}
-
-bool canShowDialogs()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-LegacyDialogs::DialogHost dialogHost(const HostObjects& host)
-{
-    return LegacyDialogs::DialogHost{QApplication::activeWindow(), host.app, host.scr};
-}
 
 } // namespace
 

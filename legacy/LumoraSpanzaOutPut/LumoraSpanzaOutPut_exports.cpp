@@ -14,6 +14,7 @@ namespace {
 
 using LegacyExports::guarded;
 using LegacyExports::in;
+using LegacyExports::folderOf;
 
 // The canvas rebuilt from a record for one call, freed on the way out.
 class RebuiltCanvas {
@@ -42,11 +43,6 @@ PrintLocRec toLoc(const SpanzaLocRec& r)
 SpanzaLocRec fromLoc(const PrintLocRec& r)
 {
     return SpanzaLocRec{r.TopX, r.TopY, r.BotX, r.BotY, r.tab};
-}
-
-QString folderOf(const char* folder)
-{
-    return SuitePaths::fromStored(in(folder));
 }
 
 } // namespace

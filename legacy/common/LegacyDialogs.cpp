@@ -2,10 +2,22 @@
 
 #include "core/controls/FormPlacement.h"
 #include "core/controls/newkelvrawerr.h"
+#include "legacy/common/LegacyExports.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace LegacyDialogs {
+
+bool canShowDialogs()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+DialogHost dialogHost(const LegacyExports::HostObjects& host)
+{
+    return DialogHost{QApplication::activeWindow(), host.app, host.scr};
+}
 
 QRect hostMainWindow(const DialogHost& host)
 {

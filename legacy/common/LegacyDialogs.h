@@ -10,12 +10,21 @@
 
 class QWidget;
 
+namespace LegacyExports {
+struct HostObjects;
+}
+
 // The one way the older family's libraries show a dialog for a host
 // program: the host's application and screen swapped in for the messages,
 // the form made, captioned, placed centred over the host's main window and
 // run modally, then freed, and the host's application restored, on every
 // path.
 namespace LegacyDialogs {
+
+// The dialogs run in the host's Qt application, over its active window:
+// none without a widget application.
+bool canShowDialogs();
+DialogHost dialogHost(const LegacyExports::HostObjects& host);
 
 // The frame of the host's main window: the application's main form when it
 // has one, else the window of the parent, else an empty rectangle (none).

@@ -1,6 +1,7 @@
 #include "legacy/common/LegacyExports.h"
 
 #include "core/controls/PromptHandler.h"
+#include "core/files/SuitePaths.h"
 #include "core/text/WinAnsi.h"
 
 #include <QByteArray>
@@ -68,6 +69,11 @@ namespace LegacyExports {
 QString in(const char* text)
 {
     return WinAnsi::toUnicode(text);
+}
+
+QString folderOf(const char* folder)
+{
+    return SuitePaths::fromStored(in(folder));
 }
 
 char* out(const QString& text)

@@ -13,6 +13,8 @@ namespace LegacyExports {
 
 // Windows-1252 text handed in; a null pointer is the empty text.
 QString in(const char* text);
+// A folder handed in by the host, with stored "\\" separators as "/".
+QString folderOf(const char* folder);
 
 // A new Windows-1252 copy of the text, released with the library's own
 // release export; null when out of memory.
