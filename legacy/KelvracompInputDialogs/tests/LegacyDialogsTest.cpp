@@ -92,12 +92,15 @@ TEST(KelvracompSiblingDialogs, DefaultsSayTheDialogIsMissingAndAnswerAsCancelled
 {
     using namespace KelvracompInputDialogs;
     ScriptedPrompts prompts;
+    // the defaults themselves: the library's own forms may be bound to the
+    // service already (another test of this program binds them)
+    SiblingDialogs defaults;
     SiblingDialogs& service = SiblingDialogServices::current();
     QString drawing = QStringLiteral("kept");
-    EXPECT_FALSE(service.ShowDXFClass(DialogHost{}, drawing));
+    EXPECT_FALSE(defaults.ShowDXFClass(DialogHost{}, drawing));
     EXPECT_EQ(drawing, "kept");
     TKelvracompData member;
-    EXPECT_FALSE(service.ShowUserDefinedSteelFactorsDlg(DialogHost{}, member));
+    EXPECT_FALSE(defaults.ShowUserDefinedSteelFactorsDlg(DialogHost{}, member));
     EXPECT_EQ(prompts.texts(), (QStringList{"ShowDXFClass is not available yet.",
                                             "ShowUserDefinedSteelFactorsDlg is not available yet."}));
 
