@@ -4,38 +4,24 @@
 #include "BenchGuiApp.h"
 
 #include "core/print/KXPainterCanvas.h"
-#include "engine/driver/tests/DriverMembers.h"
-#include "legacy/KelvraCompOutPutDialogs/KelvraCompStressDiagramsRules.h"
-#include "model/jobs/KelvraCompClientData.h"
-#include "model/materials/KelvraCompSteelClass.h"
-#include "model/settings/KelvraCompProgramSystemData.h"
-#include "model/settings/KelvraCompSystemData.h"
+#include "legacy/KelvraCompOutPutDialogs/diagramtests/DiagramFixtures.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 namespace {
 
 // A two-span floor joist with loads in every one of its 15 combinations.
-struct Joist : DriverMember {
-    QTemporaryDir dir;
-    TKelvraSystemData settings{dir.path() + u'/'};
-    TSystemData design;
-    TClientData client;
-    TSteelProp steel;
-
+struct Joist : DiagramsMember {
     Joist()
-        : DriverMember("3600 4200",
-                       {beamLoad("A", "U", "0.4"), beamLoad("2", "U", "0.9"), beamLoad("3", "P", "1.8", "1800"),
-                        beamLoad("4", "U", "0.6", "3600 7800"), beamLoad("5", "P", "2.2", "5700"),
-                        beamLoad("6", "U", "0.3", "0 3600")},
-                       250, 50, headings())
+        : DiagramsMember("3600 4200",
+                         {beamLoad("A", "U", "0.4"), beamLoad("2", "U", "0.9"), beamLoad("3", "P", "1.8", "1800"),
+                          beamLoad("4", "U", "0.6", "3600 7800"), beamLoad("5", "P", "2.2", "5700"),
+                          beamLoad("6", "U", "0.3", "0 3600")},
+                         250, 50, headings())
     {
-        jobFolder = dir.path() + u'/';
-        settings.PutLastFileDetails(jobFolder, QStringLiteral("JOB"));
         comp.PutBM_Mark("J1");
         comp.PutSpacing(450);
     }
@@ -46,20 +32,6 @@ struct Joist : DriverMember {
         for (int LC = 2; LC <= 15; ++LC)
             h << QStringLiteral("Case%1").arg(LC);
         return h;
-    }
-
-    KelvraCompOutPutDialogs::StressDiagramsObjects objects()
-    {
-        KelvraCompOutPutDialogs::StressDiagramsObjects o;
-        o.Member = &comp;
-        o.Steel = &steel;
-        o.Timber = &timber;
-        o.System = &design;
-        o.Settings = &settings;
-        o.Client = &client;
-        o.SystemPath = jobFolder;
-        o.DataBasePath = shippedData();
-        return o;
     }
 };
 

@@ -24,9 +24,15 @@ struct DiagramsMember : DriverMember {
     TSteelProp steel;
 
     DiagramsMember()
-        : DriverMember("3000 3000", {beamLoad("A", "U", "1.5"), beamLoad("2", "U", "2.0"), beamLoad("3", "U", "1.0")},
-                       300, 50, {QStringLiteral("Dead"), QStringLiteral("Live"), QStringLiteral("Wind")}),
-          settings(folder.path() + u'/')
+        : DiagramsMember("3000 3000", {beamLoad("A", "U", "1.5"), beamLoad("2", "U", "2.0"), beamLoad("3", "U", "1.0")},
+                         300, 50, {QStringLiteral("Dead"), QStringLiteral("Live"), QStringLiteral("Wind")})
+    {
+    }
+
+    // Another member, in a job folder of its own.
+    DiagramsMember(const char* spans, std::initializer_list<TBeamLoads> loads, int depth, int width,
+                   const QStringList& headings)
+        : DriverMember(spans, loads, depth, width, headings), settings(folder.path() + u'/')
     {
         jobFolder = folder.path() + u'/';
         settings.PutLastFileDetails(jobFolder, QStringLiteral("JOB"));
