@@ -34,6 +34,29 @@ long long systemWrite(int fd, const char* data, long long size)
     return ::write(fd, data, static_cast<size_t>(size));
 }
 
+AtomicSave::FolderSyncFunction& folderSyncFunction()
+{
+    static AtomicSave::FolderSyncFunction function;
+    return function;
+}
+
+// Best effort: a folder that cannot be opened is left as it is.
+void syncFolder(const QString& folder)
+{
+    if (folderSyncFunction()) {
+        folderSyncFunction()(folder);
+        return;
+    }
+    const QByteArray name = QFile::encodeName(folder);
+    const int dir = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+thread_local AtomicSave::FolderSyncRun* t_run = nullptr;
+
 int systemSync(int fd)
 {
     if (syncFunction())
@@ -194,13 +217,8 @@ bool AtomicSaveFile::commit()
             fail(QObject::tr("%1 could not be saved: %2").arg(m_target, systemError(errno)));
         } else {
             m_temporary.clear();
-            // The rename itself reaches the disk with the folder; best effort.
-            const QByteArray folder = QFile::encodeName(QFileInfo(m_target).absolutePath());
-            const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (dir >= 0) {
-                ::fsync(dir);
-                ::close(dir);
-            }
+            // The rename itself reaches the disk with the folder.
+            AtomicSave::syncFolderOf(m_target);
         }
     }
     const bool ok = !m_failed;
@@ -210,6 +228,37 @@ bool AtomicSaveFile::commit()
 }
 
 namespace AtomicSave {
+
+void syncFolderOf(const QString& target)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    if (t_run) {
+        if (!t_run->m_folders.contains(folder))
+            t_run->m_folders.append(folder);
+        return;
+    }
+    syncFolder(folder);
+}
+
+FolderSyncRun::FolderSyncRun() : m_outer(t_run)
+{
+    if (!m_outer)
+        t_run = this;
+}
+
+FolderSyncRun::~FolderSyncRun()
+{
+    if (m_outer)
+        return;
+    t_run = nullptr;
+    for (const QString& folder : std::as_const(m_folders))
+        syncFolder(folder);
+}
+
+void setFolderSyncFunction(FolderSyncFunction function)
+{
+    folderSyncFunction() = std::move(function);
+}
 
 bool saveWith(const QString& target, const std::function<bool(QIODevice&)>& write, QString* error)
 {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -83,5 +84,33 @@ using WriteFunction = std::function<long long(int fd, const char* data, long lon
 using SyncFunction = std::function<int(int fd)>;
 void setWriteFunction(WriteFunction function);
 void setSyncFunction(SyncFunction function);
+// Test seam: the sync of a folder after a rename, given the folder's path.
+using FolderSyncFunction = std::function<void(const QString& folder)>;
+void setFolderSyncFunction(FolderSyncFunction function);
+
+// Syncs the folder of `target` (after a rename into it), now or at the end
+// of the thread's run of saves.
+void syncFolderOf(const QString& target);
+
+// A run of saves that replaces the same files many times over (a size
+// search saves its mark for every size it tries). Each file is still synced
+// before it is renamed into place, so after a crash every name holds a whole
+// file, the old or the new one; what waits is only the sync of the folders,
+// which makes the renames themselves last: each folder written in the run is
+// synced once when the run ends. Runs nest (the outermost one syncs); a run
+// covers only the saves of the thread that opened it.
+class FolderSyncRun
+{
+public:
+    FolderSyncRun();
+    ~FolderSyncRun();
+    FolderSyncRun(const FolderSyncRun&) = delete;
+    FolderSyncRun& operator=(const FolderSyncRun&) = delete;
+
+private:
+    FolderSyncRun* m_outer;
+    QStringList m_folders;
+    friend void syncFolderOf(const QString& target);
+};
 
 } // namespace AtomicSave

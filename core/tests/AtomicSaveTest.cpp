@@ -6,7 +6,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QFileInfo>
+#include <QStringList>
+
 #include <cerrno>
+#include <optional>
+#include <thread>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -93,6 +99,51 @@ TEST(AtomicSave, AFailedSyncIsAFailedSave)
     AtomicSave::setSyncFunction(nullptr);
     EXPECT_EQ(readAll(path), QByteArray("old"));
     EXPECT_TRUE(strays(dir, {QStringLiteral("a.dta")}).isEmpty());
+}
+
+TEST(AtomicSave, ARunOfSavesSyncsEachFileAtOnceAndEachFolderOnceAtItsEnd)
+{
+    QTemporaryDir dir;
+    QTemporaryDir other;
+    const QString a = dir.filePath(QStringLiteral("a.dta"));
+    const QString b = dir.filePath(QStringLiteral("b.dta"));
+    const QString c = other.filePath(QStringLiteral("c.dta"));
+    int fileSyncs = 0;
+    QStringList folderSyncs;
+    AtomicSave::setSyncFunction([&](int fd) { ++fileSyncs; return ::fsync(fd); });
+    AtomicSave::setFolderSyncFunction([&](const QString& folder) { folderSyncs << folder; });
+
+    // Outside a run: a file sync and a folder sync for every save.
+    ASSERT_TRUE(AtomicSave::saveFile(a, "first"));
+    EXPECT_EQ(fileSyncs, 1);
+    EXPECT_EQ(folderSyncs, QStringList{QFileInfo(a).absolutePath()});
+
+    fileSyncs = 0;
+    folderSyncs.clear();
+    std::optional<AtomicSave::FolderSyncRun> run(std::in_place);
+    for (int i = 0; i < 10; ++i) {
+        const QByteArray text = "save " + QByteArray::number(i);
+        ASSERT_TRUE(AtomicSave::saveFile(a, text));
+        ASSERT_TRUE(AtomicSave::saveFile(b, text));
+        {
+            const AtomicSave::FolderSyncRun inner; // a nested run leaves the syncing to the outer one
+            ASSERT_TRUE(AtomicSave::saveFile(c, text));
+        }
+        // every file is whole and in place the moment its save returns
+        EXPECT_EQ(readAll(a), text);
+        EXPECT_EQ(readAll(b), text);
+        EXPECT_EQ(readAll(c), text);
+    }
+    // saves on another thread are not part of this thread's run
+    std::thread([&] { ASSERT_TRUE(AtomicSave::saveFile(other.filePath(QStringLiteral("d.dta")), "d")); }).join();
+    EXPECT_EQ(fileSyncs, 31);
+    EXPECT_EQ(folderSyncs, QStringList{QFileInfo(c).absolutePath()});
+    run.reset();
+    EXPECT_EQ(folderSyncs, (QStringList{QFileInfo(c).absolutePath(), QFileInfo(a).absolutePath(),
+                                        QFileInfo(c).absolutePath()}));
+    AtomicSave::setSyncFunction(nullptr);
+    AtomicSave::setFolderSyncFunction(nullptr);
+    EXPECT_TRUE(strays(dir, {QStringLiteral("a.dta"), QStringLiteral("b.dta")}).isEmpty());
 }
 
 TEST(AtomicSave, AWriterThatGivesUpOrIsDroppedKeepsTheOldFile)

@@ -4,6 +4,7 @@
 #include "takeoff/dialogs/DetailedCalcsCase.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/AtomicSave.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/print/KXCanvas.h"
 #include "core/text/KelvraCompString.h"
@@ -804,6 +805,9 @@ bool BeamandLintelRules::VanrAutoSelTimbClick()
 {
     if (Search.Show)
         Search.Show(true);
+    // every size tried saves the mark (and its backup) again: the folder's
+    // sync, which makes those renames last, is done once when the search ends
+    const AtomicSave::FolderSyncRun saves;
     if (EnableDialog)
         EnableDialog(false);
     m_updating = true;

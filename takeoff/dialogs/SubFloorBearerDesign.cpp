@@ -9,6 +9,7 @@
 #include "takeoff/dialogs/MemberSizeControls.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/AtomicSave.h"
 #include "core/load/TKelvraCompCalcData.h"
 #include "core/text/KelvraCompString.h"
 #include "dialogs/DesignProgramDialogs.h"
@@ -477,6 +478,9 @@ bool SubFloorBearerRules::VanrAutoSelTimbClick()
     // 1
     if (Search.Show)
         Search.Show(true);
+    // every size tried saves the mark (and its backup) again: the folder's
+    // sync, which makes those renames last, is done once when the search ends
+    const AtomicSave::FolderSyncRun saves;
     const bool was = m_updating;
     m_updating = true;
     m_searching = true;
