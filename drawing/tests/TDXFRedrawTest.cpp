@@ -1,6 +1,7 @@
 #include "drawing/dxf/TDXF.h"
 
 #include "core/guitests/GuiTestApp.h"
+#include "core/maths/RealToInt.h"
 #include "drawing/dxf/TDXFObj.h"
 
 #include <QImage>
@@ -192,4 +193,123 @@ TEST(TDXFRedraw, EveryKindOfEntityDrawsTheReferencePicture)
     ASSERT_FALSE(reference.isNull());
     EXPECT_EQ(differingPixels(drawn, reference.convertToFormat(QImage::Format_RGB32)), 0);
     EXPECT_GT(inkedPixels(drawn), 40000);
+}
+
+namespace {
+
+QImage redrawnBy(TDXF& doc, QSize size, const QTransform& shift, bool penPainters, bool clip,
+                 QImage::Format format = QImage::Format_RGB32)
+{
+    doc.penPaintersOnPicture = penPainters;
+    doc.clipRedrawToPicture = clip;
+    QImage img(size, format);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setTransform(shift);
+    p.setPen(QPen(Qt::green, 9));
+    doc.SetWindowInfo(&p, false, rect(0, 0, size.width() - 1, size.height() - 1), 2, true, 12, Qt::white);
+    doc.draw();
+    // the painter is left as it was found
+    EXPECT_FALSE(p.hasClipping());
+    EXPECT_EQ(p.pen(), QPen(Qt::green, 9));
+    EXPECT_EQ(p.transform(), shift);
+    p.end();
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// With texts too, on the picture itself, on a band of a taller picture and
+// on a picture with an alpha channel: the painters of the pens give every
+// pixel the view's one painter gives, entity by entity, clipped or not.
+TEST(TDXFRedraw, PenPaintersGiveThePixelsOfTheOnePainter)
+{
+    ensureGuiApp();
+    TDXF doc;
+    fillEveryKind(doc, true);
+    const QSize size(900, 640);
+    struct Case { QTransform shift; QImage::Format format; };
+    const Case cases[] = {
+        {QTransform(), QImage::Format_RGB32},
+        {QTransform::fromTranslate(0, -37), QImage::Format_RGB32},
+        {QTransform::fromTranslate(-11, 5), QImage::Format_ARGB32_Premultiplied},
+        {QTransform(), QImage::Format_ARGB32}, // drawn by the one painter
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shift.dx() << ", " << c.shift.dy() << " format " << c.format);
+        const QImage drawn = redrawnBy(doc, size, c.shift, true, true, c.format);
+        // a painter for each pen of the plan (a dozen and more), but on a
+        // picture with alpha
+        if (c.format == QImage::Format_ARGB32)
+            EXPECT_EQ(doc.penPaintersUsed(), 0);
+        else
+            EXPECT_GT(doc.penPaintersUsed(), 10);
+        const QImage onePainter = redrawnBy(doc, size, c.shift, false, true, c.format);
+        const QImage unclipped = redrawnBy(doc, size, c.shift, false, false, c.format);
+        EXPECT_EQ(differingPixels(drawn, onePainter), 0);
+        EXPECT_EQ(differingPixels(drawn, unclipped), 0);
+        EXPECT_GT(inkedPixels(drawn), 60000);
+    }
+}
+
+// More pens than the redraw gives painters of their own: the rest go
+// through the view's painter, between the others, in the drawing's order.
+TEST(TDXFRedraw, MorePensThanPenPaintersKeepTheDrawingsOrder)
+{
+    ensureGuiApp();
+    TDXF doc;
+    for (int i = 0; i < 2400; ++i) {
+        const double x = (i * 53) % 700, y = (i * 29) % 500;
+        TDXFLineObj* l =
+            addLine(*doc.entityBlock, doc, {x, y, 0}, {x + 90 - i % 180, y + 40 - i % 80, 0}, i % 16, QStringLiteral("0"));
+        l->pixThickness = 1 + (i / 16) % 9; // 16 colours in 9 widths
+        if (i % 5 == 0)
+            doc.entityBlock->addEntity(TDXFCircleObj::CreateCircle(&doc, {x, y, 0}, 4 + i % 9))->colour = i % 13;
+    }
+    const QSize size(720, 520);
+    const QImage drawn = redrawnBy(doc, size, QTransform(), true, true);
+    EXPECT_EQ(doc.penPaintersUsed(), 48); // of 144 pens and 13 more for the circles
+    EXPECT_EQ(differingPixels(drawn, redrawnBy(doc, size, QTransform(), false, true)), 0);
+    EXPECT_EQ(doc.penPaintersUsed(), 0);
+    EXPECT_EQ(differingPixels(drawn, redrawnBy(doc, size, QTransform(), false, false)), 0);
+    EXPECT_GT(inkedPixels(drawn), 60000);
+}
+
+// The redraw remembers the layer of the entity before only while it runs:
+// a layer switched off or on between two redraws shows at the next one.
+TEST(TDXFRedraw, ALayerSwitchedBetweenRedrawsShowsAtTheNext)
+{
+    ensureGuiApp();
+    TDXF doc;
+    fillEveryKind(doc, false);
+    const QSize size(800, 600);
+    const QImage all = redrawnBy(doc, size, QTransform(), true, true);
+    doc.PutLayerVisible(QStringLiteral("walls"), false);
+    const QImage noWalls = redrawnBy(doc, size, QTransform(), true, true);
+    EXPECT_GT(differingPixels(all, noWalls), 5000);
+    EXPECT_LT(inkedPixels(noWalls), inkedPixels(all));
+    EXPECT_EQ(differingPixels(noWalls, redrawnBy(doc, size, QTransform(), false, false)), 0);
+    doc.PutLayerVisible(QStringLiteral("WALLS"), true);
+    EXPECT_EQ(differingPixels(redrawnBy(doc, size, QTransform(), true, true), all), 0);
+}
+
+// Points are mapped to whole device units with halves going to the even
+// neighbour, as RealToInt rounds, also far outside the picture.
+TEST(TDXFRedraw, MappedPointsRoundHalvesToEven)
+{
+    TDXF doc;
+    addLine(*doc.entityBlock, doc, {0, 0, 0}, {100, 100, 0}, 0, QStringLiteral("0"));
+    doc.SetWindowInfo(nullptr, false, rect(0, 0, 102, 102), 0, false, -1, Qt::white);
+    doc.zoomExtents();
+    ASSERT_EQ(doc.xScaleFactor, 1);
+    ASSERT_EQ(doc.yScaleFactor, 1);
+    const double values[] = {0.5,  1.5,   2.5,        -0.5,   -1.5,  -2.5,  3.4999999, 3.5000001, -7.5, 41.25,
+                             1e9 + 0.5, -1e9 - 1.5, 1073741823.5, 3e9, -3e9, 1e300, 0.49999999999999994};
+    for (const double x : values)
+        for (const double y : {0.5, 7.5, -12.5, 2e9}) {
+            SCOPED_TRACE(testing::Message() << x << ", " << y);
+            const QPoint d = doc.CalcXY({x, y, 0});
+            EXPECT_EQ(d.x(), RealToInt::roundHalfEvenToInt(x));
+            EXPECT_EQ(d.y(), 102 - RealToInt::roundHalfEvenToInt(y));
+        }
 }
