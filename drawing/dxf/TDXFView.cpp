@@ -605,12 +605,12 @@ void TDXF::drawEntity(const TDXFObj& entity, const DXFTransform* placed, bool se
         if (!SetTextProperties(shown, font, colour, anchor, alignment))
             break;
         const QFontMetricsF fm(font, p.device());
-        const double w = fm.horizontalAdvance(shown.TextPtr);
         double x = anchor.x();
+        // the width (a layout of the text of its own) only where it counts
         if (alignment & Qt::AlignHCenter)
-            x -= w / 2.0;
+            x -= fm.horizontalAdvance(shown.TextPtr) / 2.0;
         else if (alignment & Qt::AlignRight)
-            x -= w;
+            x -= fm.horizontalAdvance(shown.TextPtr);
         double y = anchor.y();
         if (alignment & Qt::AlignTop)
             y += fm.ascent();
