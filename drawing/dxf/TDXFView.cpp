@@ -481,10 +481,26 @@ void TDXF::flushLines()
     r.linesTo = nullptr;
 }
 
+namespace {
+
+// GetLayer without its copy: lines and polylines keep a layer, the other
+// kinds none.
+const QString& layerOf(const TDXFObj& entity)
+{
+    static const QString none;
+    if (entity.objectType == oType::Line)
+        return static_cast<const TDXFLineObj&>(entity).Layer;
+    if (entity.objectType == oType::PolyLine)
+        return static_cast<const TDXFPolyLineObj&>(entity).Layer;
+    return none;
+}
+
+} // namespace
+
 bool TDXF::layerShown(const TDXFObj& entity)
 {
     Redraw& r = *m_redraw;
-    const QString layer = entity.GetLayer();
+    const QString& layer = layerOf(entity);
     if (r.layerKnown && r.layerNames == entity.Obj_Layer_Names && r.layerVisible == entity.Obj_Layer_Visible &&
         layer == r.layer)
         return r.layerVisibleToo;
