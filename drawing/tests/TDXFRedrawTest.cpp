@@ -260,8 +260,8 @@ TEST(TDXFRedraw, MorePensThanPenPaintersKeepTheDrawingsOrder)
     TDXF doc;
     for (int i = 0; i < 2400; ++i) {
         const double x = (i * 53) % 700, y = (i * 29) % 500;
-        TDXFLineObj* l =
-            addLine(*doc.entityBlock, doc, {x, y, 0}, {x + 90 - i % 180, y + 40 - i % 80, 0}, i % 16, QStringLiteral("0"));
+        TDXFLineObj* l = addLine(*doc.entityBlock, doc, {x, y, 0}, {x + 90 - i % 180, y + 40 - i % 80, 0}, i % 16,
+                                 QStringLiteral("0"));
         l->pixThickness = 1 + (i / 16) % 9; // 16 colours in 9 widths
         if (i % 5 == 0)
             doc.entityBlock->addEntity(TDXFCircleObj::CreateCircle(&doc, {x, y, 0}, 4 + i % 9))->colour = i % 13;
