@@ -59,6 +59,57 @@ void RedrawFiftyThousandEntities(benchmark::State& state)
 }
 BENCHMARK(RedrawFiftyThousandEntities)->Unit(benchmark::kMillisecond);
 
+// A plan underlay of the other kinds: 20,000 entities of which a tenth
+// each are room texts, arcs, circles and inserts of a door block.
+void fillPlanOfEveryKind(TDXF& doc)
+{
+    TDXFBlockObj* door = doc.addBlock(std::make_unique<TDXFBlockObj>(&doc, QStringLiteral("DOOR")));
+    door->addEntity(TDXFLineObj::createLine(&doc, {0, 0, 0}, {820, 0, 0}));
+    door->addEntity(TDXFArcObj::createArc(&doc, {0, 0, 0}, 820, 0, 90));
+    for (int i = 0; i < 20000; ++i) {
+        const double x = (i * 37) % 20000;
+        const double y = (i * 91) % 15000;
+        std::unique_ptr<TDXFObj> e;
+        switch (i % 10) {
+        case 0:
+            e = TDXFTextObj::CreateText(&doc, {x, y, 0}, QStringLiteral("BED %1").arg(i % 40), 150, 0,
+                                        QStringLiteral("STANDARD"));
+            break;
+        case 1:
+            e = TDXFArcObj::createArc(&doc, {x, y, 0}, 300 + i % 500, (i * 7) % 360, (i * 13) % 360);
+            break;
+        case 2:
+            e = TDXFCircleObj::CreateCircle(&doc, {x, y, 0}, 100 + i % 400);
+            break;
+        case 3:
+            e = TDXFInsertObj::CreateInsert(&doc, {x, y, 0}, QStringLiteral("DOOR"), QStringLiteral("DOOR"),
+                                            (i % 4) * 90);
+            break;
+        default:
+            e = TDXFLineObj::createLine(&doc, {x, y, 0}, {x + (i % 7) * 150.0, y + (i % 5) * 120.0, 0});
+            break;
+        }
+        e->colour = i % 16;
+        doc.entityBlock->addEntity(std::move(e));
+    }
+    doc.ReLink();
+}
+
+void RedrawPlanOfTextsArcsCirclesAndInserts(benchmark::State& state)
+{
+    ensureGuiApp();
+    TDXF doc;
+    fillPlanOfEveryKind(doc);
+    QImage img(1600, 1200, QImage::Format_RGB32);
+    QPainter p(&img);
+    doc.SetWindowInfo(&p, false, outputRect(1600, 1200), 2, true, -1, Qt::white);
+    for (auto _ : state) {
+        img.fill(Qt::white);
+        doc.draw();
+    }
+}
+BENCHMARK(RedrawPlanOfTextsArcsCirclesAndInserts)->Unit(benchmark::kMillisecond);
+
 // The three picks of the plan editor, each over the whole drawing.
 enum class Pick { Point, Line, Object };
 

@@ -291,6 +291,15 @@ public:
     // fast route; off, the painter is drawn on as it comes (the pixels the
     // clip must not change, as the view's test compares them).
     bool clipRedrawToPicture = true;
+    // A redraw on a picture so clipped strokes each pen's lines, polylines,
+    // arcs and circles through a painter of its own over the same pixels,
+    // one after the other in the drawing's order, so no pen is set again
+    // per entity; off, every entity goes through the one painter with its
+    // pen (the pixels the pen painters must not change, as the redraw's
+    // test compares them).
+    bool penPaintersOnPicture = true;
+    // How many pen painters the last redraw used, for tests and benchmarks.
+    int penPaintersUsed() const { return m_penPaintersUsed; }
 
 private:
     // `placed`: where inserts put an entity shown through them (nullptr: as
@@ -298,7 +307,12 @@ private:
     void drawEntity(const TDXFObj& entity, const DXFTransform* placed, bool selected);
     void drawBlock(const TDXFBlockObj& block, bool clipped, const DXFTransform* placed, bool selected);
     void viewExtents();
-    void applyPen(const TDXFObj& entity, bool selected);
+    // The painter an entity's strokes go to, its pen set: lines queued
+    // before go out first when the painter or its pen changes.
+    QPainter& strokePainter(const TDXFObj& entity, bool selected, const QPen*& pen);
+    void queueLine(QPainter& painter, const QLine& line);
+    void flushLines();
+    bool layerShown(const TDXFObj& entity);
     void penSpec(const TDXFObj& entity, bool selected, QRgb& rgb, int& width) const;
 
     // The segments of the entity block in search order, and per grid cell
@@ -327,10 +341,10 @@ private:
     mutable std::vector<quint32> m_pickCandidates;
 
     bool m_viewValid = false;
-    QPen m_lastPen;
-    bool m_penSet = false;
-    QRgb m_penRgb = 0;
-    int m_penWidth = 0;
+    // The state of the redraw under way (within draw and drawZoom).
+    struct Redraw;
+    Redraw* m_redraw = nullptr;
+    int m_penPaintersUsed = 0;
 
     bool loadXYPair(XYZRec& p);
     bool inCoordinateGroup(int from) const;

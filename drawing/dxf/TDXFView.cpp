@@ -26,9 +26,21 @@ const QRgb colourTable[16] = {
     qRgb(255, 85, 85),  qRgb(255, 85, 255), qRgb(255, 255, 34), qRgb(0, 0, 0),
 };
 
-int roundEven(double v)
+// RealToInt::roundHalfEvenToInt, without its calls for the values of a
+// picture: the whole part and the fraction (both exact) give the
+// neighbour, halves going to the even one; any other value goes the long
+// way.
+inline int roundEven(double v)
 {
-    return RealToInt::roundHalfEvenToInt(v);
+    if (!(std::abs(v) < 1073741824.0))
+        return RealToInt::roundHalfEvenToInt(v);
+    const int whole = static_cast<int>(v);
+    const double fraction = v - whole;
+    if (fraction > 0.5 || (fraction == 0.5 && (whole & 1)))
+        return whole + 1;
+    if (fraction < -0.5 || (fraction == -0.5 && (whole & 1)))
+        return whole - 1;
+    return whole;
 }
 
 // The tracing segments of a line or polyline, end points rounded to whole
@@ -60,18 +72,28 @@ void forEachSegment(const TDXFObj& e, Fn&& fn)
 // instead of one span call per pixel (most of a redraw's time). Only a
 // raster painter without turning or scaling is so set: a PDF or printer
 // page keeps its commands as they were.
-void clipToPicture(QPainter& painter)
+// The rectangle set, in the painter's coordinates; empty when none was.
+QRect clipToPicture(QPainter& painter)
 {
     const QPaintEngine* engine = painter.paintEngine();
     const QPaintDevice* device = painter.device();
     if (painter.hasClipping() || !engine || engine->type() != QPaintEngine::Raster || !device ||
         device->devicePixelRatio() != 1.0)
-        return;
+        return {};
     const QTransform t = painter.combinedTransform();
     if (t.type() > QTransform::TxTranslate || t.dx() != std::round(t.dx()) || t.dy() != std::round(t.dy()) ||
         std::abs(t.dx()) > 1e6 || std::abs(t.dy()) > 1e6)
-        return;
-    painter.setClipRect(QRect(0, 0, device->width(), device->height()).translated(-int(t.dx()), -int(t.dy())));
+        return {};
+    const QRect clip = QRect(0, 0, device->width(), device->height()).translated(-int(t.dx()), -int(t.dy()));
+    painter.setClipRect(clip);
+    return clip;
+}
+
+QPen penOf(QRgb rgb, int width)
+{
+    QPen pen{QColor(rgb)};
+    pen.setWidth(width);
+    return pen;
 }
 
 QString fontNameOf(const QString& fileName)
@@ -82,6 +104,138 @@ QString fontNameOf(const QString& fileName)
 }
 
 } // namespace
+
+// One redraw's painters and pens. Most of a redraw of many small entities
+// went into setting the painter's pen for each (the raster engine makes its
+// colour and stroker anew every time) and into one drawing call per line.
+// So the redraw:
+// - keeps each pen it makes for the view's painter, and sets it only when
+//   an entity's colour or width differs from the one before;
+// - sends a run of lines in one pen to the painter in one call;
+// - on a picture clipped to itself (clipToPicture), strokes each pen
+//   through a painter of its own, over the picture's own pixels (not a
+//   copy), with the view painter's transform, clip and hints; entities
+//   still go out one after the other in the drawing's order, each painter
+//   writing its pixels before the next is called, so the picture is the
+//   one the view's painter alone gives, and no pen is set again.
+// Texts are drawn by the view's painter.
+struct TDXF::Redraw {
+    struct PenPainter {
+        QRgb rgb = 0;
+        int width = 0;
+        QPen pen;
+        QImage pixels; // over the picture's buffer
+        std::unique_ptr<QPainter> painter;
+    };
+    struct ViewPen {
+        QRgb rgb = 0;
+        int width = 0;
+        QPen pen;
+    };
+    // beyond so many pens the view's painter strokes the rest
+    static constexpr size_t kMaxPenPainters = 48;
+
+    Redraw(TDXF& doc, QPainter& view) : doc(doc), view(view)
+    {
+        view.save();
+        const QRect clip = doc.clipRedrawToPicture ? clipToPicture(view) : QRect();
+        QPaintDevice* device = view.device();
+        if (doc.penPaintersOnPicture && !clip.isEmpty() && device && device->devType() == QInternal::Image) {
+            auto* image = static_cast<QImage*>(device);
+            if (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) {
+                picture = image;
+                pictureClip = clip;
+                transform = view.combinedTransform();
+            }
+        }
+        view.setBrush(Qt::NoBrush);
+        doc.m_redraw = this;
+    }
+    ~Redraw()
+    {
+        doc.flushLines();
+        for (const auto& p : painters)
+            p->painter->end();
+        doc.m_penPaintersUsed = static_cast<int>(painters.size());
+        doc.m_redraw = nullptr;
+        view.restore();
+    }
+    Redraw(const Redraw&) = delete;
+    Redraw& operator=(const Redraw&) = delete;
+
+    const QPen& viewPen(QRgb rgb, int width)
+    {
+        for (const ViewPen& p : viewPens)
+            if (p.rgb == rgb && p.width == width)
+                return p.pen;
+        if (viewPens.size() >= 64)
+            viewPens.clear(); // pens of very many widths: made anew
+        viewPens.push_back(ViewPen{rgb, width, penOf(rgb, width)});
+        return viewPens.back().pen;
+    }
+
+    PenPainter* penPainter(QRgb rgb, int width)
+    {
+        if (last < painters.size() && painters[last]->rgb == rgb && painters[last]->width == width)
+            return painters[last].get();
+        for (size_t i = 0; i < painters.size(); ++i)
+            if (painters[i]->rgb == rgb && painters[i]->width == width) {
+                last = i;
+                return painters[i].get();
+            }
+        if (painters.size() >= kMaxPenPainters)
+            return nullptr;
+        auto p = std::make_unique<PenPainter>();
+        p->rgb = rgb;
+        p->width = width;
+        p->pen = penOf(rgb, width);
+        p->pixels = QImage(picture->bits(), picture->width(), picture->height(), picture->bytesPerLine(),
+                           picture->format());
+        p->painter = std::make_unique<QPainter>(&p->pixels);
+        if (!p->painter->isActive()) {
+            picture = nullptr; // the view's painter then strokes all
+            return nullptr;
+        }
+        QPainter& q = *p->painter;
+        q.setRenderHints(~QPainter::RenderHints(), false);
+        q.setRenderHints(view.renderHints(), true);
+        q.setCompositionMode(view.compositionMode());
+        q.setOpacity(view.opacity());
+        q.setBackgroundMode(view.backgroundMode());
+        q.setBackground(view.background());
+        q.setWorldTransform(transform);
+        q.setClipRect(pictureClip);
+        q.setBrush(Qt::NoBrush);
+        q.setPen(p->pen);
+        painters.push_back(std::move(p));
+        last = painters.size() - 1;
+        return painters.back().get();
+    }
+
+    TDXF& doc;
+    QPainter& view;
+    QImage* picture = nullptr; // pen painters draw on it
+    QRect pictureClip;
+    QTransform transform;
+    std::vector<std::unique_ptr<PenPainter>> painters;
+    size_t last = 0;
+    std::vector<ViewPen> viewPens; // the view painter's pens
+    bool penSet = false;              // the view painter's pen
+    QRgb penRgb = 0;
+    int penWidth = 0;
+    const QPen* pen = nullptr;
+    std::vector<QLine> lines; // a run of lines for one painter
+    QPainter* linesTo = nullptr;
+    std::vector<QPoint> points;
+    QPainterPath path;
+    // the layer of the entity before: layers are not switched on or off
+    // while a redraw runs, so the answer stands for this redraw
+    bool layerKnown = false;
+    const QStringList* layerNames = nullptr;
+    const QStringList* layerVisible = nullptr;
+    QString layer;
+    bool layerVisibleToo = true;
+};
 
 void TDXF::setGaugeComponent(GaugeFunction g)
 {
@@ -284,25 +438,84 @@ bool TDXF::SetTextProperties(const TDXFTextObj& text, QFont& font, QColor& colou
     return true;
 }
 
-void TDXF::applyPen(const TDXFObj& entity, bool selected)
+QPainter& TDXF::strokePainter(const TDXFObj& entity, bool selected, const QPen*& pen)
 {
-    // a run of entities in one colour and width keeps the painter's pen
+    Redraw& r = *m_redraw;
     QRgb rgb = 0;
     int width = 0;
     penSpec(entity, selected, rgb, width);
-    if (m_penSet && rgb == m_penRgb && width == m_penWidth)
-        return;
-    m_penSet = true;
-    m_penRgb = rgb;
-    m_penWidth = width;
-    m_lastPen = QPen(QColor(rgb));
-    m_lastPen.setWidth(width);
-    destWindow->setPen(m_lastPen);
+    if (r.picture)
+        if (Redraw::PenPainter* p = r.penPainter(rgb, width)) {
+            pen = &p->pen;
+            return *p->painter;
+        }
+    // a run of entities in one colour and width keeps the painter's pen
+    if (!r.penSet || rgb != r.penRgb || width != r.penWidth) {
+        if (r.linesTo == &r.view)
+            flushLines(); // they were queued in the pen before
+        r.penSet = true;
+        r.penRgb = rgb;
+        r.penWidth = width;
+        r.pen = &r.viewPen(rgb, width);
+        r.view.setPen(*r.pen);
+    }
+    pen = r.pen;
+    return r.view;
+}
+
+void TDXF::queueLine(QPainter& painter, const QLine& line)
+{
+    Redraw& r = *m_redraw;
+    if (r.linesTo != &painter)
+        flushLines();
+    r.linesTo = &painter;
+    r.lines.push_back(line);
+}
+
+void TDXF::flushLines()
+{
+    Redraw& r = *m_redraw;
+    if (!r.lines.empty())
+        r.linesTo->drawLines(r.lines.data(), static_cast<int>(r.lines.size()));
+    r.lines.clear();
+    r.linesTo = nullptr;
+}
+
+namespace {
+
+// GetLayer without its copy: lines and polylines keep a layer, the other
+// kinds none.
+const QString& layerOf(const TDXFObj& entity)
+{
+    static const QString none;
+    if (entity.objectType == oType::Line)
+        return static_cast<const TDXFLineObj&>(entity).Layer;
+    if (entity.objectType == oType::PolyLine)
+        return static_cast<const TDXFPolyLineObj&>(entity).Layer;
+    return none;
+}
+
+} // namespace
+
+bool TDXF::layerShown(const TDXFObj& entity)
+{
+    Redraw& r = *m_redraw;
+    const QString& layer = layerOf(entity);
+    if (r.layerKnown && r.layerNames == entity.Obj_Layer_Names && r.layerVisible == entity.Obj_Layer_Visible &&
+        layer == r.layer)
+        return r.layerVisibleToo;
+    r.layerKnown = true;
+    r.layerNames = entity.Obj_Layer_Names;
+    r.layerVisible = entity.Obj_Layer_Visible;
+    r.layer = layer;
+    r.layerVisibleToo = entity.IsLayerVisible(layer);
+    return r.layerVisibleToo;
 }
 
 void TDXF::drawEntity(const TDXFObj& entity, const DXFTransform* placed, bool selected)
 {
-    QPainter& p = *destWindow;
+    Redraw& r = *m_redraw;
+    const QPen* pen = nullptr;
     // where an entity shown through inserts lands in the drawing
     auto at = [placed](const XYZRec& v) { return placed ? placed->apply(v) : v; };
     // lengths scale by the placement's mean scale (exact for equal scales)
@@ -311,31 +524,33 @@ void TDXF::drawEntity(const TDXFObj& entity, const DXFTransform* placed, bool se
     switch (entity.objectType) {
     case oType::Line: {
         const auto& l = static_cast<const TDXFLineObj&>(entity);
-        applyPen(l, selected);
-        p.drawLine(CalcXY(at(l.LineA)), CalcXY(at(l.LineB)));
+        QPainter& p = strokePainter(l, selected, pen);
+        queueLine(p, QLine(CalcXY(at(l.LineA)), CalcXY(at(l.LineB))));
         break;
     }
     case oType::PolyLine: {
         const auto& pl = static_cast<const TDXFPolyLineObj&>(entity);
         if (pl.Vert.empty())
             break;
-        applyPen(pl, selected);
-        QPolygon points;
-        points.reserve(static_cast<qsizetype>(pl.Vert.size()) + 1);
+        QPainter& p = strokePainter(pl, selected, pen);
+        std::vector<QPoint>& points = r.points;
+        points.clear();
         for (const XYZRec& v : pl.Vert)
-            points.append(CalcXY(at(v)));
+            points.push_back(CalcXY(at(v)));
         if (pl.ClosedPoly)
-            points.append(points.first());
-        p.drawPolyline(points);
+            points.push_back(points.front());
+        flushLines();
+        p.drawPolyline(points.data(), static_cast<int>(points.size()));
         break;
     }
     case oType::Circle: {
         const auto& c = static_cast<const TDXFCircleObj&>(entity);
-        applyPen(c, selected);
+        QPainter& p = strokePainter(c, selected, pen);
         const QPoint centre = CalcXY(at(c.Pos));
         const double radius = c.Radius * lengthScale;
         const int rx = RealToInt::truncToInt(radius * xScaleFactor);
         const int ry = RealToInt::truncToInt(radius * yScaleFactor);
+        flushLines();
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(centre), rx, ry);
         break;
@@ -367,7 +582,7 @@ void TDXF::drawEntity(const TDXFObj& entity, const DXFTransform* placed, bool se
                          centre.y() + roundEven(-yScaleFactor * std::sin(e) * radius));
         if (std::hypot(end.x() - start.x(), end.y() - start.y()) < 1.0)
             break;
-        applyPen(a, selected);
+        QPainter& p = strokePainter(a, selected, pen);
         // counter-clockwise on the page from the start radial to the end one
         const double a0 = std::atan2(centre.y() - start.y(), start.x() - centre.x()) * 180.0 / M_PI;
         const double a1 = std::atan2(centre.y() - end.y(), end.x() - centre.x()) * 180.0 / M_PI;
@@ -375,10 +590,12 @@ void TDXF::drawEntity(const TDXFObj& entity, const DXFTransform* placed, bool se
         if (sweep <= 0.0)
             sweep += 360.0;
         const QRectF box(centre.x() - rx, centre.y() - ry, 2.0 * rx, 2.0 * ry);
-        QPainterPath path;
+        QPainterPath& path = r.path;
+        path.clear();
         path.arcMoveTo(box, a0);
         path.arcTo(box, a0, sweep);
-        p.strokePath(path, m_lastPen);
+        flushLines();
+        p.strokePath(path, *pen);
         break;
     }
     case oType::TextEnt: {
@@ -396,6 +613,7 @@ void TDXF::drawEntity(const TDXFObj& entity, const DXFTransform* placed, bool se
         shown.Thickness = source.Thickness;
         shown.pixThickness = source.pixThickness;
         shown.isSelected = selected;
+        QPainter& p = r.view;
         QFont font = p.font();
         QColor colour;
         QPointF anchor;
@@ -403,20 +621,21 @@ void TDXF::drawEntity(const TDXFObj& entity, const DXFTransform* placed, bool se
         if (!SetTextProperties(shown, font, colour, anchor, alignment))
             break;
         const QFontMetricsF fm(font, p.device());
-        const double w = fm.horizontalAdvance(shown.TextPtr);
         double x = anchor.x();
+        // the width (a layout of the text of its own) only where it counts
         if (alignment & Qt::AlignHCenter)
-            x -= w / 2.0;
+            x -= fm.horizontalAdvance(shown.TextPtr) / 2.0;
         else if (alignment & Qt::AlignRight)
-            x -= w;
+            x -= fm.horizontalAdvance(shown.TextPtr);
         double y = anchor.y();
         if (alignment & Qt::AlignTop)
             y += fm.ascent();
         else if (alignment & Qt::AlignBottom)
             y -= fm.descent();
+        flushLines();
         p.setFont(font);
         p.setPen(colour);
-        m_penSet = false;
+        r.penSet = false;
         p.drawText(QPointF(x, y), shown.TextPtr);
         break;
     }
@@ -435,7 +654,7 @@ void TDXF::drawEntity(const TDXFObj& entity, const DXFTransform* placed, bool se
         const bool insSelected = placed ? selected : ins.isSelected;
         linked->forEachPlaced(
             [&](const TDXFObj& e, const DXFTransform& t) {
-                if (e.IsLayerVisible(e.GetLayer()))
+                if (layerShown(e))
                     drawEntity(e, &t, insSelected);
                 return true;
             },
@@ -458,7 +677,7 @@ void TDXF::drawBlock(const TDXFBlockObj& block, bool clipped, const DXFTransform
             return;
     }
     for (const auto& e : block.entities())
-        if (e->IsLayerVisible(e->GetLayer()))
+        if (layerShown(*e))
             drawEntity(*e, placed, placed ? selected : e->isSelected);
 }
 
@@ -503,13 +722,8 @@ void TDXF::draw()
     setWindowDim();
     if (!m_viewValid)
         return;
-    destWindow->save();
-    if (clipRedrawToPicture)
-        clipToPicture(*destWindow);
-    m_penSet = false;
-    destWindow->setBrush(Qt::NoBrush);
+    Redraw redraw(*this, *destWindow);
     drawBlock(*entityBlock, false, nullptr, false);
-    destWindow->restore();
 }
 
 void TDXF::drawZoom(XYZRec p1, XYZRec p2)
@@ -528,13 +742,8 @@ void TDXF::drawZoom(XYZRec p1, XYZRec p2)
     setWindowDim();
     if (!m_viewValid)
         return;
-    destWindow->save();
-    if (clipRedrawToPicture)
-        clipToPicture(*destWindow);
-    m_penSet = false;
-    destWindow->setBrush(Qt::NoBrush);
+    Redraw redraw(*this, *destWindow);
     drawBlock(*entityBlock, true, nullptr, false);
-    destWindow->restore();
 }
 
 void TDXF::zoomExtents()
