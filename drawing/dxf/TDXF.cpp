@@ -94,7 +94,7 @@ oType EntityCode(const QString& name)
     return result;
 }
 
-oType EntityCode(QByteArrayView name)
+oType entityCodeOfBytes(QByteArrayView name)
 {
     bool sevenBit = true;
     for (const char c : name)
@@ -1019,6 +1019,7 @@ bool TDXF::load(const QString& fileName)
             fresh.TextStyleList.push_back(std::make_unique<TDXFTextStyle>(*style));
     }
     fresh.isDXFCanvas = isDXFCanvas;
+    fresh.readValuesAsText = readValuesAsText;
     fresh.GaugeComponent = GaugeComponent;
     if (!fresh.readFile(fileName, true, nullptr)) {
         m_lastError = fresh.m_lastError;
@@ -1051,6 +1052,7 @@ TDXFBlockObj* TDXF::loadBlock(const QString& fileName, bool loadToEntityBlock)
     }
     TDXF fresh;
     fresh.isDXFCanvas = isDXFCanvas;
+    fresh.readValuesAsText = readValuesAsText;
     fresh.GaugeComponent = GaugeComponent;
     std::unique_ptr<TDXFBlockObj> entities;
     if (!fresh.readFile(fileName, false, &entities) || !entities) {

@@ -55,7 +55,7 @@ struct DXFObjClassRec {
 QString EntityName(oType code);
 oType EntityCode(const QString& name);
 // The same for a name as the file's bytes (Windows-1252).
-oType EntityCode(QByteArrayView name);
+oType entityCodeOfBytes(QByteArrayView name);
 
 // A new, empty entity of a kind; nullptr for None.
 std::unique_ptr<TDXFObj> createObj(oType code, class TDXF* document);

@@ -886,7 +886,7 @@ bool TDXFBlockObj::load()
         if (r.groupIsInCapitals(QLatin1StringView("ENDBLK")) || r.groupIsInCapitals(QLatin1StringView("ENDSEC")))
             break;
         std::unique_ptr<TDXFObj> entity =
-            createObj(r.readValuesAsText ? EntityCode(r.groupValue()) : EntityCode(r.groupBytes()), destObj);
+            createObj(r.readValuesAsText ? EntityCode(r.groupValue()) : entityCodeOfBytes(r.groupBytes()), destObj);
         if (!entity) {
             // an entity this drawing does not use: skipped to the next record
             r.setPairUsed(true);
