@@ -700,7 +700,7 @@ bool parseGroupCode(QByteArrayView line, int& code)
 // bytes are looked at in one step (the lowest byte flagged by the zero-byte
 // test is the first '\n'; flags above it may be false), which costs less
 // than setting up a library search for every line.
-const char* findNewline(const char* p, const char* end)
+inline const char* findNewline(const char* p, const char* end)
 {
     constexpr std::uint64_t ones = 0x0101010101010101ULL;
     constexpr std::uint64_t highs = 0x8080808080808080ULL;
