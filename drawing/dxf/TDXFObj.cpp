@@ -906,8 +906,12 @@ bool TDXFBlockObj::load()
         if (r.fSize > 0)
             r.setGauge(static_cast<int>(std::clamp<qint64>(r.ByteCounter * 100 / r.fSize, 0, 100)));
     }
-    // the entities are held relative to the base point read
-    setBasePoint(base);
+    // the entities are held relative to the base point read; at the origin
+    // that moves nothing (numbers are read without a negative zero, so no
+    // coordinate changes by adding 0), and the many entities of a drawing's
+    // own section are not walked for it
+    if (!(base == XYZRec{}) || !(Pos == XYZRec{}))
+        setBasePoint(base);
     r.setPairUsed(false);
     return true;
 }
