@@ -453,3 +453,49 @@ TEST_F(DxfReadPath, CleanDrawingReadsAsEzdxfReadsIt)
     // and every entity is there: one block of two, seven entities
     EXPECT_EQ(expected.size(), 1 + 2 + 1 + 8);
 }
+
+// Equal layer names of one read share one text; a change to one entity's
+// name leaves the others, and the next read of a changed file sees its own
+// names.
+TEST_F(DxfReadPath, SharedLayerNamesBelongToTheirReadAndEntity)
+{
+    auto drawing = [](const QList<QByteArray>& layers) {
+        Pairs p;
+        p(0, "SECTION");
+        p(2, "ENTITIES");
+        int x = 0;
+        for (const QByteArray& layer : layers) {
+            p(0, "LINE"); p(8, layer); p(10, QByteArray::number(x)); p(20, "0"); p(11, "1"); p(21, "1");
+            ++x;
+        }
+        p(0, "ENDSEC");
+        p(0, "EOF");
+        return p.text();
+    };
+    auto layers = [](const TDXF& d) {
+        QStringList out;
+        for (const auto& e : d.entityBlock->entities())
+            out << e->GetLayer();
+        return out;
+    };
+    writeAll(file, drawing({"A", "A", "W\xe4nde", "W\xe4nde", "Wande"}));
+    TDXF d;
+    ASSERT_TRUE(d.load(file));
+    EXPECT_EQ(layers(d), QStringList({"A", "A", "W\u00e4nde", "W\u00e4nde", "Wande"}));
+    auto* first = dynamic_cast<TDXFLineObj*>(d.entityBlock->entities()[0].get());
+    ASSERT_NE(first, nullptr);
+    first->Layer.append(u'x');
+    EXPECT_EQ(layers(d), QStringList({"Ax", "A", "W\u00e4nde", "W\u00e4nde", "Wande"}));
+
+    // the same file changed: the same bytes at the same places mean other names
+    writeAll(file, drawing({"B", "B", "W\xe9nde", "A"}));
+    ASSERT_TRUE(d.load(file));
+    EXPECT_EQ(layers(d), QStringList({"B", "B", "W\u00e9nde", "A"}));
+    EXPECT_EQ(d.Layer_Names, QStringList({"A", "B", "W\u00e9nde"}));
+    const TDXFBlockObj* block = d.loadBlock(file, false);
+    ASSERT_NE(block, nullptr);
+    QStringList blockLayers;
+    for (const auto& e : block->entities())
+        blockLayers << e->GetLayer();
+    EXPECT_EQ(blockLayers, QStringList({"B", "B", "W\u00e9nde", "A"}));
+}
