@@ -5,6 +5,7 @@
 #include "core/files/AtomicSave.h"
 #include "core/maths/RealToInt.h"
 #include "core/text/WinAnsi.h"
+#include "drawing/dxf/DXFValue.h"
 #include "drawing/dxf/TDXFObj.h"
 
 #include "core/text/KelvraCompString.h"
@@ -15,7 +16,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
@@ -85,6 +89,39 @@ oType EntityCode(const QString& name)
     qsizetype i = 0;
     for (const DXFObjClassRec& r : classTable) {
         if (upperNames.at(i++) == upper)
+            result = r.objectCode;
+    }
+    return result;
+}
+
+oType entityCodeOfBytes(QByteArrayView name)
+{
+    bool sevenBit = true;
+    for (const char c : name)
+        sevenBit = sevenBit && static_cast<unsigned char>(c) < 0x80;
+    if (!sevenBit)
+        return EntityCode(WinAnsi::toUnicode(name.toByteArray()));
+    // 7-bit capitals are those of the text: only a to z change
+    static const std::vector<QByteArray> upperNames = [] {
+        std::vector<QByteArray> names;
+        for (const DXFObjClassRec& r : classTable)
+            names.push_back(QByteArray(r.Name).toUpper());
+        return names;
+    }();
+    oType result = oType::None;
+    size_t k = 0;
+    for (const DXFObjClassRec& r : classTable) {
+        const QByteArray& entry = upperNames[k++];
+        if (entry.size() != name.size())
+            continue;
+        bool same = true;
+        for (qsizetype i = 0; same && i < name.size(); ++i) {
+            char a = name[i];
+            if (a >= 'a' && a <= 'z')
+                a = char(a - 'a' + 'A');
+            same = a == entry[i];
+        }
+        if (same)
             result = r.objectCode;
     }
     return result;
@@ -659,6 +696,31 @@ bool parseGroupCode(QByteArrayView line, int& code)
     return true;
 }
 
+// The first '\n' from p on, or end. Lines are a few characters long: eight
+// bytes are looked at in one step (the lowest byte flagged by the zero-byte
+// test is the first '\n'; flags above it may be false), which costs less
+// than setting up a library search for every line.
+inline const char* findNewline(const char* p, const char* end)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    constexpr std::uint64_t newlines = ones * std::uint64_t('\n');
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p, 8); // the first byte is the lowest
+            const std::uint64_t x = w ^ newlines;
+            const std::uint64_t found = (x - ones) & ~x & highs;
+            if (found)
+                return p + std::countr_zero(found) / 8;
+            p += 8;
+        }
+    }
+    while (p != end && *p != '\n')
+        ++p;
+    return p;
+}
+
 bool isSevenBit(QByteArrayView text)
 {
     for (const char c : text)
@@ -667,20 +729,30 @@ bool isSevenBit(QByteArrayView text)
     return true;
 }
 
-} // namespace
-
-bool TDXF::nextLine(QByteArrayView& line)
+// The line from `at` on, without its "\r\n" or "\n", and `at` past it;
+// false when no line is left (`at` beyond the end).
+inline bool nextLine(const QByteArray& bytes, qsizetype& at, bool asText, QByteArrayView& line)
 {
-    if (m_lineAt > m_text.size())
+    const qsizetype size = bytes.size();
+    if (at > size)
         return false;
-    const qsizetype end = m_text.indexOf('\n', m_lineAt);
-    const qsizetype stop = end < 0 ? m_text.size() : end;
-    line = QByteArrayView(m_text).sliced(m_lineAt, stop - m_lineAt);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    m_lineAt = stop + 1;
+    const char* text = bytes.constData();
+    qsizetype stop = at;
+    if (asText) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        stop = end < 0 ? size : end;
+    } else {
+        stop = findNewline(text + at, text + size) - text;
+    }
+    qsizetype length = stop - at;
+    if (length > 0 && text[stop - 1] == '\r')
+        --length;
+    line = QByteArrayView(text + at, length);
+    at = stop + 1;
     return true;
 }
+
+} // namespace
 
 bool TDXF::loadLine()
 {
@@ -691,27 +763,87 @@ bool TDXF::loadLine()
     }
     const qsizetype at = m_lineAt;
     QByteArrayView codeLine, valueLine;
-    if (!nextLine(codeLine) || !nextLine(valueLine)) {
+    if (!nextLine(m_text, m_lineAt, readValuesAsText, codeLine) ||
+        !nextLine(m_text, m_lineAt, readValuesAsText, valueLine)) {
         m_lineAt = at;
         return false;
     }
     ByteCounter += codeLine.size() + 2 + valueLine.size() + 2;
     int value = -1;
     m_groupCode = parseGroupCode(codeLine, value) ? value : -1;
-    if (isSevenBit(valueLine)) {
-        // the value's own buffer is written over when no one else holds it:
-        // most values are numbers read once, and a file has millions
-        const qsizetype n = valueLine.size();
-        m_groupValue.resize(n);
-        QChar* to = m_groupValue.data();
-        for (qsizetype i = 0; i < n; ++i)
-            to[i] = QLatin1Char(valueLine[i]);
-    } else {
-        m_groupValue = WinAnsi::toUnicode(valueLine.toByteArray());
-    }
+    // the value stays in the file's bytes until it is asked for as text
+    m_valueBytes = valueLine;
+    m_valueDecoded = false;
+    if (readValuesAsText)
+        groupValue();
     m_pairUsed = false;
     llFlag = false;
     return true;
+}
+
+const QString& TDXF::groupValue() const
+{
+    if (m_valueDecoded)
+        return m_groupValue;
+    m_valueDecoded = true;
+    if (isSevenBit(m_valueBytes)) {
+        // the value's own buffer is written over when no one else holds it
+        const qsizetype n = m_valueBytes.size();
+        m_groupValue.resize(n);
+        QChar* to = m_groupValue.data();
+        for (qsizetype i = 0; i < n; ++i)
+            to[i] = QLatin1Char(m_valueBytes[i]);
+    } else {
+        m_groupValue = WinAnsi::toUnicode(m_valueBytes.toByteArray());
+    }
+    return m_groupValue;
+}
+
+double TDXF::groupReal() const
+{
+    if (readValuesAsText)
+        return KelvraCompString::Str_to_Real(groupValue());
+    return DXFValue::real(m_valueBytes);
+}
+
+// A value of 0x80 and above decodes to characters of 0x80 and above, which
+// no 7-bit word equals, as its bytes equal none.
+bool TDXF::groupIs(QLatin1StringView word) const
+{
+    if (readValuesAsText)
+        return groupValue() == word;
+    return m_valueBytes == QByteArrayView(word.data(), word.size());
+}
+
+bool TDXF::groupIsInCapitals(QLatin1StringView upperWord) const
+{
+    if (readValuesAsText)
+        return groupValue().toUpper() == upperWord;
+    if (!isSevenBit(m_valueBytes))
+        return groupValue().toUpper() == upperWord;
+    // 7-bit: the capitals of the text are those of a to z alone
+    if (m_valueBytes.size() != upperWord.size())
+        return false;
+    for (qsizetype i = 0; i < upperWord.size(); ++i) {
+        char c = m_valueBytes[i];
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        if (c != upperWord[i].toLatin1())
+            return false;
+    }
+    return true;
+}
+
+QString TDXF::groupKeptValue()
+{
+    if (readValuesAsText)
+        return groupValue();
+    const std::string_view key(m_valueBytes.data(), size_t(m_valueBytes.size()));
+    if (const auto found = m_keptValues.find(key); found != m_keptValues.end())
+        return found->second;
+    const QString text = groupValue();
+    m_keptValues.emplace(key, text);
+    return text;
 }
 
 // Reads the X and Y pair of the group code just read (10..18 then 20..28)
@@ -720,11 +852,11 @@ bool TDXF::loadXYPair(XYZRec& p)
 {
     if (!inCoordinateGroup(10))
         return false;
-    p.x = KelvraCompString::Str_to_Real(m_groupValue);
+    p.x = groupReal();
     m_pairUsed = true;
     if (!loadLine() || !inCoordinateGroup(20))
         return false;
-    p.y = KelvraCompString::Str_to_Real(m_groupValue);
+    p.y = groupReal();
     m_pairUsed = true;
     return true;
 }
@@ -738,7 +870,7 @@ XYZRec TDXF::loadXYZ()
 {
     XYZRec p;
     if (loadXYPair(p) && loadLine() && inCoordinateGroup(30)) {
-        p.z = KelvraCompString::Str_to_Real(m_groupValue);
+        p.z = groupReal();
         m_pairUsed = true;
         return p;
     }
@@ -766,11 +898,11 @@ bool TDXF::loadTextStyle()
             return true;
         }
         switch (m_groupCode) {
-        case 2: style->Name = m_groupValue; break;
-        case 3: style->fontFileName = m_groupValue; break;
-        case 40: style->fixedHeight = KelvraCompString::Str_to_Real(m_groupValue); break;
-        case 41: style->widthFactor = KelvraCompString::Str_to_Real(m_groupValue); break;
-        case 50: style->angle = KelvraCompString::Str_to_Real(m_groupValue); break;
+        case 2: style->Name = groupValue(); break;
+        case 3: style->fontFileName = groupValue(); break;
+        case 40: style->fixedHeight = groupReal(); break;
+        case 41: style->widthFactor = groupReal(); break;
+        case 50: style->angle = groupReal(); break;
         default: break;
         }
         m_pairUsed = true;
@@ -792,33 +924,38 @@ bool TDXF::readFile(const QString& fileName, bool loadToEntityBlock, std::unique
     m_lineAt = 0;
     m_pairUsed = true;
     llFlag = false;
+    m_keptValues.clear();
     auto cleanUp = [this]() {
+        // the last value outlives the file's bytes as text
+        groupValue();
+        m_valueBytes = QByteArrayView();
+        m_keptValues.clear();
         m_text.clear();
         m_lineAt = 0;
     };
     const QString truncated = QStringLiteral("The drawing %1 ends inside a block or its entities.").arg(fileName);
 
     while (loadLine()) {
-        if (m_groupValue == QStringLiteral("$MinExt") || m_groupValue == QStringLiteral("$MaxExt")) {
-            const bool isMin = m_groupValue == QStringLiteral("$MinExt");
+        if (groupIs(QLatin1StringView("$MinExt")) || groupIs(QLatin1StringView("$MaxExt"))) {
+            const bool isMin = groupIs(QLatin1StringView("$MinExt"));
             m_pairUsed = true;
             if (!loadLine())
                 break;
             const XYZRec p = loadXYZ();
             if (loadToEntityBlock)
                 (isMin ? MinExt : MaxExt) = p;
-        } else if (m_groupCode == 0 && m_groupValue == QStringLiteral("STYLE")) {
+        } else if (m_groupCode == 0 && groupIs(QLatin1StringView("STYLE"))) {
             loadTextStyle();
-        } else if (m_groupCode == 0 && m_groupValue == QStringLiteral("LTYPE")) {
+        } else if (m_groupCode == 0 && groupIs(QLatin1StringView("LTYPE"))) {
             // line types are not read: the entry's pairs are skipped
-        } else if (m_groupCode == 0 && m_groupValue == QStringLiteral("BLOCK")) {
+        } else if (m_groupCode == 0 && groupIs(QLatin1StringView("BLOCK"))) {
             TDXFBlockObj* block = addBlock(std::make_unique<TDXFBlockObj>(this, QStringLiteral("NONE")));
             if (!block->load()) {
                 m_lastError = truncated;
                 cleanUp();
                 return false;
             }
-        } else if (m_groupCode == 2 && m_groupValue == QStringLiteral("ENTITIES")) {
+        } else if (m_groupCode == 2 && groupIs(QLatin1StringView("ENTITIES"))) {
             if (loadToEntityBlock) {
                 if (!entityBlock || !entityBlock->load()) {
                     m_lastError = truncated;
@@ -882,6 +1019,7 @@ bool TDXF::load(const QString& fileName)
             fresh.TextStyleList.push_back(std::make_unique<TDXFTextStyle>(*style));
     }
     fresh.isDXFCanvas = isDXFCanvas;
+    fresh.readValuesAsText = readValuesAsText;
     fresh.GaugeComponent = GaugeComponent;
     if (!fresh.readFile(fileName, true, nullptr)) {
         m_lastError = fresh.m_lastError;
@@ -914,6 +1052,7 @@ TDXFBlockObj* TDXF::loadBlock(const QString& fileName, bool loadToEntityBlock)
     }
     TDXF fresh;
     fresh.isDXFCanvas = isDXFCanvas;
+    fresh.readValuesAsText = readValuesAsText;
     fresh.GaugeComponent = GaugeComponent;
     std::unique_ptr<TDXFBlockObj> entities;
     if (!fresh.readFile(fileName, false, &entities) || !entities) {

@@ -4,6 +4,8 @@
 #include "core/load/Kelvraatyp.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QLatin1StringView>
 #include <QColor>
 #include <QHash>
 #include <QLine>
@@ -15,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -50,6 +54,8 @@ struct DXFObjClassRec {
 // polyline, Block has no name).
 QString EntityName(oType code);
 oType EntityCode(const QString& name);
+// The same for a name as the file's bytes (Windows-1252).
+oType entityCodeOfBytes(QByteArrayView name);
 
 // A new, empty entity of a kind; nullptr for None.
 std::unique_ptr<TDXFObj> createObj(oType code, class TDXF* document);
@@ -171,7 +177,22 @@ public:
     XYZRec loadXYZ();
     XYZRec loadXY();
     int groupCode() const { return m_groupCode; }
-    const QString& groupValue() const { return m_groupValue; }
+    // The value as text (Windows-1252), decoded when first asked for: most
+    // values are numbers, read from their bytes.
+    const QString& groupValue() const;
+    // The value's bytes as the file holds them, during a read.
+    QByteArrayView groupBytes() const { return m_valueBytes; }
+    // The value as KelvraCompString::Str_to_Real reads its text.
+    double groupReal() const;
+    // The value is `word` (7-bit), as it stands / in capitals.
+    bool groupIs(QLatin1StringView word) const;
+    bool groupIsInCapitals(QLatin1StringView upperWord) const;
+    // The value as text kept by an entity: equal values of one read share
+    // one string (the layer names of a file's many entities).
+    QString groupKeptValue();
+    // On, every value is taken through its decoded text, as the reader
+    // once took them (the same drawing, slower), for tests to compare.
+    bool readValuesAsText = false;
     void setPairUsed(bool used) { m_pairUsed = used; }
     bool pairUsed() const { return m_pairUsed; }
 
@@ -363,9 +384,12 @@ private:
     // reader state of the file being read
     QByteArray m_text;
     qsizetype m_lineAt = 0; // start of the next line; beyond the end: none left
-    bool nextLine(QByteArrayView& line);
     int m_groupCode = -1;
-    QString m_groupValue;
+    QByteArrayView m_valueBytes; // into m_text
+    mutable QString m_groupValue;
+    mutable bool m_valueDecoded = true;
+    // the texts of groupKeptValue by their bytes, for one read
+    std::unordered_map<std::string_view, QString> m_keptValues;
     bool m_pairUsed = true;
     bool llFlag = false;
 };

@@ -1,6 +1,7 @@
 #include "drawing/dxf/TDXFObj.h"
 
 #include "core/text/KelvraCompString.h"
+#include "drawing/dxf/DXFValue.h"
 
 #include <QSet>
 
@@ -133,7 +134,7 @@ bool TDXFObj::load()
     if (!destObj)
         return false;
     TDXF& r = *destObj;
-    m_recordName = r.groupValue().toUpper();
+    m_recordIsPolyline = r.groupIsInCapitals(QLatin1StringView("POLYLINE"));
     r.setPairUsed(true);
     while (r.loadLine()) {
         loadObjData();
@@ -150,8 +151,14 @@ bool TDXFObj::load()
                 r.setPairUsed(true);
                 break;
             case 62: {
-                bool ok = isWholeNumberText(r.groupValue());
-                const int c = ok ? r.groupValue().trimmed().toInt(&ok) : -1;
+                int c = -1;
+                bool ok = false;
+                if (r.readValuesAsText) {
+                    ok = isWholeNumberText(r.groupValue());
+                    c = ok ? r.groupValue().trimmed().toInt(&ok) : -1;
+                } else {
+                    ok = DXFValue::wholeNumber(r.groupBytes(), c);
+                }
                 colour = qMin(ok ? c : -1, 15);
                 r.setPairUsed(true);
                 break;
@@ -287,7 +294,7 @@ void TDXFLineObj::loadObjData()
 {
     TDXF& r = *destObj;
     if (r.groupCode() == 8) {
-        Layer = r.groupValue();
+        Layer = r.groupKeptValue();
         r.setPairUsed(true);
     } else if (r.groupCode() == 10) {
         LineA = r.loadXYZ();
@@ -369,7 +376,7 @@ void TDXFCircleObj::loadObjData()
     if (r.groupCode() == 10) {
         Pos = r.loadXYZ();
     } else if (r.groupCode() == 40) {
-        Radius = KelvraCompString::Str_to_Real(r.groupValue());
+        Radius = r.groupReal();
         r.setPairUsed(true);
     }
 }
@@ -437,9 +444,9 @@ void TDXFArcObj::loadObjData()
     TDXF& r = *destObj;
     switch (r.groupCode()) {
     case 10: Pos = r.loadXYZ(); return;
-    case 40: Radius = KelvraCompString::Str_to_Real(r.groupValue()); break;
-    case 50: SAngle = KelvraCompString::Str_to_Real(r.groupValue()); break;
-    case 51: EAngle = KelvraCompString::Str_to_Real(r.groupValue()); break;
+    case 40: Radius = r.groupReal(); break;
+    case 50: SAngle = r.groupReal(); break;
+    case 51: EAngle = r.groupReal(); break;
     default: return;
     }
     r.setPairUsed(true);
@@ -583,8 +590,8 @@ void TDXFTextObj::loadObjData()
     case 7: setTextStyle(r.groupValue()); break;
     case 10: Pos = r.loadXYZ(); return;
     case 11: AlignPos = r.loadXYZ(); return;
-    case 40: Height = KelvraCompString::Str_to_Real(r.groupValue()); break;
-    case 50: Angle = KelvraCompString::Str_to_Real(r.groupValue()); break;
+    case 40: Height = r.groupReal(); break;
+    case 50: Angle = r.groupReal(); break;
     case 72: {
         const int h = KelvraCompString::Str_to_Int(r.groupValue());
         if (h >= 0 && h <= 5)
@@ -691,17 +698,17 @@ void TDXFPolyLineObj::loadObjData()
     TDXF& r = *destObj;
     switch (r.groupCode()) {
     case 0:
-        if (r.groupValue() == QStringLiteral("VERTEX")) {
+        if (r.groupIs(QLatin1StringView("VERTEX"))) {
             beginVert_ = true; // the vertices belong to this record
             break;
         }
         return;
-    case 8: Layer = r.groupValue(); break;
+    case 8: Layer = r.groupKeptValue(); break;
     case 10: {
         // the POLYLINE record's own point, before its first VERTEX, is not
         // a vertex; LWPOLYLINE vertices come as bare 10/20 pairs
         const XYZRec p = r.loadXY();
-        if (beginVert_ || m_recordName != QStringLiteral("POLYLINE"))
+        if (beginVert_ || !m_recordIsPolyline)
             addPoint(XYZRec{p.x, p.y, 0.0});
         return;
     }
@@ -876,10 +883,10 @@ bool TDXFBlockObj::load()
             }
             continue;
         }
-        const QString kind = r.groupValue().toUpper();
-        if (kind == QStringLiteral("ENDBLK") || kind == QStringLiteral("ENDSEC"))
+        if (r.groupIsInCapitals(QLatin1StringView("ENDBLK")) || r.groupIsInCapitals(QLatin1StringView("ENDSEC")))
             break;
-        std::unique_ptr<TDXFObj> entity = createObj(EntityCode(r.groupValue()), destObj);
+        std::unique_ptr<TDXFObj> entity =
+            createObj(r.readValuesAsText ? EntityCode(r.groupValue()) : entityCodeOfBytes(r.groupBytes()), destObj);
         if (!entity) {
             // an entity this drawing does not use: skipped to the next record
             r.setPairUsed(true);
@@ -899,8 +906,12 @@ bool TDXFBlockObj::load()
         if (r.fSize > 0)
             r.setGauge(static_cast<int>(std::clamp<qint64>(r.ByteCounter * 100 / r.fSize, 0, 100)));
     }
-    // the entities are held relative to the base point read
-    setBasePoint(base);
+    // the entities are held relative to the base point read; at the origin
+    // that moves nothing (numbers are read without a negative zero, so no
+    // coordinate changes by adding 0), and the many entities of a drawing's
+    // own section are not walked for it
+    if (!(base == XYZRec{}) || !(Pos == XYZRec{}))
+        setBasePoint(base);
     r.setPairUsed(false);
     return true;
 }
@@ -1151,7 +1162,7 @@ void TDXFInsertObj::loadObjData()
 {
     TDXF& r = *destObj;
     auto factor = [&r]() {
-        const double v = KelvraCompString::Str_to_Real(r.groupValue());
+        const double v = r.groupReal();
         return v == 0.0 ? 1.0 : v;
     };
     switch (r.groupCode()) {
@@ -1160,7 +1171,7 @@ void TDXFInsertObj::loadObjData()
     case 41: xScaleFactor = factor(); break;
     case 42: yScaleFactor = factor(); break;
     case 43: zScaleFactor = factor(); break;
-    case 50: angle = KelvraCompString::Str_to_Real(r.groupValue()); break;
+    case 50: angle = r.groupReal(); break;
     default: return;
     }
     r.setPairUsed(true);

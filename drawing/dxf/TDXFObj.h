@@ -60,7 +60,7 @@ public:
 
 protected:
     void safeSetDestObj(TDXF* newDestObj);
-    QString m_recordName; // the entity name of the record being read
+    bool m_recordIsPolyline = false; // the record being read is named POLYLINE
     static bool pairTaken(const TDXF& reader);
     void writeDXFData(int command, const QString& value);
     void writeXYZ(int addition, const XYZRec& data);

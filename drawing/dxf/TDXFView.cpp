@@ -834,6 +834,7 @@ const TDXF::PickGrid& TDXF::pickGrid() const
     g.entityCount = count;
     if (!entityBlock)
         return g;
+    g.segments.reserve(count);
     for (const auto& e : entityBlock->entities())
         forEachSegment(*e, [&](const QLine& s) {
             g.segments.push_back(s);
@@ -859,28 +860,40 @@ const TDXF::PickGrid& TDXF::pickGrid() const
     auto column = [&g](double x) { return std::clamp(int(std::floor((x - g.originX) / g.cell)), 0, g.columns - 1); };
     auto row = [&g](double y) { return std::clamp(int(std::floor((y - g.originY) / g.cell)), 0, g.rows - 1); };
     const size_t cells = size_t(g.columns) * size_t(g.rows);
-    std::vector<quint32> counts(cells + 1, 0);
-    auto eachCell = [&](const QLine& s, auto&& fn) {
-        const int c0 = column(std::min(s.x1(), s.x2())), c1 = column(std::max(s.x1(), s.x2()));
-        const int r0 = row(std::min(s.y1(), s.y2())), r1 = row(std::max(s.y1(), s.y2()));
-        if (qint64(c1 - c0 + 1) * qint64(r1 - r0 + 1) > kWideCells)
-            return false;
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                fn(size_t(r) * size_t(g.columns) + size_t(c));
-        return true;
+    // the cells of each segment are worked out once: counted, then filled
+    struct Span {
+        int c0, c1, r0, r1;
     };
-    for (quint32 i = 0; i < g.segments.size(); ++i)
-        if (!eachCell(g.segments[i], [&](size_t cell) { ++counts[cell]; }))
+    std::vector<Span> spans(g.segments.size());
+    std::vector<quint32> counts(cells + 1, 0);
+    for (quint32 i = 0; i < g.segments.size(); ++i) {
+        const QLine& s = g.segments[i];
+        Span& k = spans[i];
+        k.c0 = column(std::min(s.x1(), s.x2()));
+        k.c1 = column(std::max(s.x1(), s.x2()));
+        k.r0 = row(std::min(s.y1(), s.y2()));
+        k.r1 = row(std::max(s.y1(), s.y2()));
+        if (qint64(k.c1 - k.c0 + 1) * qint64(k.r1 - k.r0 + 1) > kWideCells) {
             g.wide.push_back(i);
+            k.r1 = k.r0 - 1; // in no cell
+            continue;
+        }
+        for (int r = k.r0; r <= k.r1; ++r)
+            for (int c = k.c0; c <= k.c1; ++c)
+                ++counts[size_t(r) * size_t(g.columns) + size_t(c)];
+    }
     g.cellStart.assign(cells + 1, 0);
     for (size_t c = 0; c < cells; ++c)
         g.cellStart[c + 1] = g.cellStart[c] + counts[c];
     g.cellItems.resize(g.cellStart[cells]);
     std::vector<quint32> fill(g.cellStart.begin(), g.cellStart.end() - 1);
     // segments enter their cells in ascending order
-    for (quint32 i = 0; i < g.segments.size(); ++i)
-        eachCell(g.segments[i], [&](size_t cell) { g.cellItems[fill[cell]++] = i; });
+    for (quint32 i = 0; i < g.segments.size(); ++i) {
+        const Span& k = spans[i];
+        for (int r = k.r0; r <= k.r1; ++r)
+            for (int c = k.c0; c <= k.c1; ++c)
+                g.cellItems[fill[size_t(r) * size_t(g.columns) + size_t(c)]++] = i;
+    }
     return g;
 }
 
