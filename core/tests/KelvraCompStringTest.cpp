@@ -37,8 +37,13 @@ TEST(StrToReal, ReadsLenientlyAndGivesZeroForNonNumbers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Str_to_Real(str(c.text)), c.expected);
+        // a file's bytes read the same
+        EXPECT_EQ(Bytes_to_Real(QByteArrayView(c.text)), c.expected);
     }
     EXPECT_FALSE(std::signbit(Str_to_Real(str("-0"))));
+    // a byte past ASCII is no digit, as its character is not
+    EXPECT_EQ(Bytes_to_Real(QByteArrayView("5\xB2")), 0.0);
+    EXPECT_EQ(Str_to_Real(QString::fromLatin1("5\xB2")), 0.0);
 }
 
 TEST(RealToStr, RoundsTheScaledValueHalfToEven)

@@ -12,6 +12,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -163,15 +164,20 @@ void applyOrder(QStringList& list, const std::vector<qsizetype>& order)
     list = std::move(sorted);
 }
 
-} // namespace
-
-namespace KelvraCompString {
-
-double Str_to_Real(const QString& text)
+// The reading of Str_to_Real once its blanks are trimmed, on 16-bit or
+// 8-bit characters: [-]digits[.digits] with a "0" put before a leading ".",
+// anything else 0.
+template <typename View>
+double realOfTrimmed(View t)
 {
-    const QStringView t = trimBlanks(text);
     if (t.isEmpty())
         return 0.0;
+    auto code = [&](qsizetype i) -> unsigned {
+        if constexpr (std::is_same_v<View, QStringView>)
+            return t[i].unicode();
+        else
+            return static_cast<unsigned char>(t[i]);
+    };
 
     // the characters as bytes, with room for a "0" put in; short texts stay on the stack
     char local[64];
@@ -183,17 +189,17 @@ double Str_to_Real(const QString& text)
     }
     // "." and "-." get their "0"
     size_t n = 0;
-    if (t[0] == QLatin1Char('.'))
+    if (code(0) == '.')
         s[n++] = '0';
     bool hasDigit = false;
     for (qsizetype i = 0; i < t.size(); ++i) {
-        const char16_t u = t[i].unicode();
+        const unsigned u = code(i);
         if (u >= '0' && u <= '9')
             hasDigit = true;
         else if (u != '-' && u != '.')
             return 0.0;
         s[n++] = static_cast<char>(u);
-        if (i == 0 && u == '-' && t.size() > 1 && t[1] == QLatin1Char('.'))
+        if (i == 0 && u == '-' && t.size() > 1 && code(1) == '.')
             s[n++] = '0';
     }
     if (!hasDigit)
@@ -216,6 +222,26 @@ double Str_to_Real(const QString& text)
     if (res.ec != std::errc() || res.ptr != end)
         return 0.0;
     return sign * value + 0.0; // no negative zero
+}
+
+} // namespace
+
+namespace KelvraCompString {
+
+double Str_to_Real(const QString& text)
+{
+    return realOfTrimmed(trimBlanks(text));
+}
+
+double Bytes_to_Real(QByteArrayView text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text[b] == ' ')
+        ++b;
+    while (e > b && text[e - 1] == ' ')
+        --e;
+    return realOfTrimmed(text.sliced(b, e - b));
 }
 
 QString Real_to_str(double value, double threshold, int decimals1, int decimals2)

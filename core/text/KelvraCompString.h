@@ -2,6 +2,7 @@
 
 #include "core/text/TDateTime.h"
 
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,9 @@ using MarkRuns = std::array<SubString, 10>;
 // Lenient reader: blanks trimmed, ".5", "-.5", "12." and "--5" accepted,
 // only digits, "-" and "." allowed; anything else reads as 0.
 double Str_to_Real(const QString& text);
+// Str_to_Real's reading of 8-bit text (a file's bytes): any byte that is not
+// an ASCII digit, "-" or "." makes it 0, as its character does above.
+double Bytes_to_Real(QByteArrayView text);
 
 // Fixed-point text; decimals2 is used at and above a non-zero threshold,
 // decimals1 below it. The scaled value is rounded with halves to the even

@@ -1,9 +1,9 @@
 #include "drawing/dxf/DXFValue.h"
 
-#include <charconv>
+#include "core/text/KelvraCompString.h"
+
 #include <cstdint>
 #include <limits>
-#include <string>
 
 namespace {
 
@@ -58,60 +58,8 @@ double real(QByteArrayView bytes)
         return (negative ? -v : v) + 0.0; // no negative zero
     }
 
-    // the steps of Str_to_Real, one for one, on bytes
-    qsizetype b = 0;
-    qsizetype e = bytes.size();
-    while (b < e && bytes[b] == ' ')
-        ++b;
-    while (e > b && bytes[e - 1] == ' ')
-        --e;
-    const QByteArrayView t = bytes.sliced(b, e - b);
-    if (t.isEmpty())
-        return 0.0;
-
-    // the characters with room for a "0" put in; short values stay on the stack
-    char local[64];
-    std::string heap;
-    char* s = local;
-    if (t.size() + 1 > qsizetype(sizeof local)) {
-        heap.resize(static_cast<size_t>(t.size()) + 1);
-        s = heap.data();
-    }
-    // "." and "-." get their "0"
-    size_t n = 0;
-    if (t[0] == '.')
-        s[n++] = '0';
-    bool hasDigit = false;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const char c = t[i];
-        if (isDigit(c))
-            hasDigit = true;
-        else if (c != '-' && c != '.')
-            return 0.0;
-        s[n++] = c;
-        if (i == 0 && c == '-' && t.size() > 1 && t[1] == '.')
-            s[n++] = '0';
-    }
-    if (!hasDigit)
-        return 0.0;
-    if (s[n - 1] == '.') // one trailing "." goes
-        --n;
-
-    // every leading character followed by a sign flips the sign: "--5" is 5
-    double sign = 1.0;
-    size_t first = 0;
-    while (n - first >= 2 && s[first + 1] != '.' && !isDigit(s[first + 1])) {
-        ++first;
-        sign = -sign;
-    }
-
-    double value = 0.0;
-    const char* begin = s + first;
-    const char* last = s + n;
-    const auto res = std::from_chars(begin, last, value, std::chars_format::fixed);
-    if (res.ec != std::errc() || res.ptr != last)
-        return 0.0;
-    return sign * value + 0.0; // no negative zero
+    // every other form as the suite reads a number of a text
+    return KelvraCompString::Bytes_to_Real(bytes);
 }
 
 bool wholeNumber(QByteArrayView bytes, int& value)
