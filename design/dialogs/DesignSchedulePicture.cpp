@@ -1,17 +1,14 @@
 #include "design/dialogs/DesignSchedulePicture.h"
 
 #include "core/print/KXFontMap.h"
+#include "design/dialogs/ScheduleJpegEncoder.h"
 
 #include <QIODevice>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
 #include <future>
-
-#include <jpeglib.h>
 
 namespace DesignSchedulePicture {
 
@@ -279,135 +276,6 @@ void ScheduleRecorder::paintBand(KXPainterCanvas& Canvas, int Top, int Bottom) c
     }
 }
 
-namespace {
-
-// libjpeg's errors end the call that met them by a jump back to it; the
-// functions that jump keep nothing that needs destroying.
-struct ErrorManager {
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void errorExit(j_common_ptr Info)
-{
-    std::longjmp(reinterpret_cast<ErrorManager*>(Info->err)->jump, 1);
-}
-
-void quietMessage(j_common_ptr) {}
-
-struct Destination {
-    jpeg_destination_mgr mgr;
-    QIODevice* device = nullptr;
-    JOCTET buffer[16384];
-};
-
-void initDestination(j_compress_ptr Info)
-{
-    auto* d = reinterpret_cast<Destination*>(Info->dest);
-    d->mgr.next_output_byte = d->buffer;
-    d->mgr.free_in_buffer = sizeof(d->buffer);
-}
-
-boolean emptyBuffer(j_compress_ptr Info)
-{
-    auto* d = reinterpret_cast<Destination*>(Info->dest);
-    if (d->device->write(reinterpret_cast<const char*>(d->buffer), sizeof(d->buffer)) != qint64(sizeof(d->buffer)))
-        (*Info->err->error_exit)(reinterpret_cast<j_common_ptr>(Info));
-    d->mgr.next_output_byte = d->buffer;
-    d->mgr.free_in_buffer = sizeof(d->buffer);
-    return TRUE;
-}
-
-void termDestination(j_compress_ptr Info)
-{
-    auto* d = reinterpret_cast<Destination*>(Info->dest);
-    const qint64 n = qint64(sizeof(d->buffer) - d->mgr.free_in_buffer);
-    if (n > 0 && d->device->write(reinterpret_cast<const char*>(d->buffer), n) != n)
-        (*Info->err->error_exit)(reinterpret_cast<j_common_ptr>(Info));
-}
-
-class Encoder {
-public:
-    explicit Encoder(QIODevice& Device)
-    {
-        m_info.err = jpeg_std_error(&m_error.mgr);
-        m_error.mgr.error_exit = errorExit;
-        m_error.mgr.output_message = quietMessage;
-        m_dest.device = &Device;
-        m_dest.mgr.init_destination = initDestination;
-        m_dest.mgr.empty_output_buffer = emptyBuffer;
-        m_dest.mgr.term_destination = termDestination;
-    }
-    ~Encoder()
-    {
-        if (m_created)
-            jpeg_destroy_compress(&m_info);
-    }
-    Encoder(const Encoder&) = delete;
-    Encoder& operator=(const Encoder&) = delete;
-
-    // The header as Qt's writer sets it for an RGB32 picture: baseline, the
-    // standard tables at Quality, JFIF with the resolution in the unit that
-    // states it exactly (dots per inch for a whole number of them).
-    bool start(int Width, int Height, int DotsPerMeterX, int DotsPerMeterY, int Quality)
-    {
-        if (setjmp(m_error.jump))
-            return false;
-        jpeg_create_compress(&m_info);
-        m_created = true;
-        m_info.dest = &m_dest.mgr;
-        m_info.image_width = JDIMENSION(Width);
-        m_info.image_height = JDIMENSION(Height);
-        // the painted band's own pixels, read as red, green and blue
-        m_info.input_components = 4;
-        m_info.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-        jpeg_set_defaults(&m_info);
-        const double inchX = DotsPerMeterX * 2.54 / 100.0, inchY = DotsPerMeterY * 2.54 / 100.0;
-        const double offInch = std::abs(inchX - qRound(inchX)) + std::abs(inchY - qRound(inchY));
-        const double offCm = (std::abs(DotsPerMeterX / 100.0 - qRound(DotsPerMeterX / 100.0)) +
-                              std::abs(DotsPerMeterY / 100.0 - qRound(DotsPerMeterY / 100.0))) *
-                             2.54;
-        if (offInch < offCm) {
-            m_info.density_unit = 1;
-            m_info.X_density = UINT16(qRound(inchX));
-            m_info.Y_density = UINT16(qRound(inchY));
-        } else {
-            m_info.density_unit = 2;
-            m_info.X_density = UINT16((DotsPerMeterX + 50) / 100);
-            m_info.Y_density = UINT16((DotsPerMeterY + 50) / 100);
-        }
-        jpeg_set_quality(&m_info, std::clamp(Quality, 0, 100), TRUE);
-        jpeg_start_compress(&m_info, TRUE);
-        return true;
-    }
-
-    bool write(JSAMPROW* Rows, int Count)
-    {
-        if (setjmp(m_error.jump))
-            return false;
-        int done = 0;
-        while (done < Count)
-            done += int(jpeg_write_scanlines(&m_info, Rows + done, JDIMENSION(Count - done)));
-        return true;
-    }
-
-    bool finish()
-    {
-        if (setjmp(m_error.jump))
-            return false;
-        jpeg_finish_compress(&m_info);
-        return true;
-    }
-
-private:
-    jpeg_compress_struct m_info{};
-    ErrorManager m_error{};
-    Destination m_dest{};
-    bool m_created = false;
-};
-
-} // namespace
-
 bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Quality,
                       const ScheduleRecorder& Recording, int BandRows, QString* Error)
 {
@@ -431,17 +299,17 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
     if (buffers[0].isNull() || buffers[1].isNull())
         return fail(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.").arg(Width).arg(Height));
     const int perMetre = qRound(Dpi / 0.0254);
-    Encoder encoder(Device);
+    ScheduleJpegEncoder encoder(Device);
     // a write the device refused is the save's failure, told by its caller
-    if (!encoder.start(Width, Height, perMetre, perMetre, Quality))
+    if (!encoder.start(Width, Height, perMetre, perMetre, std::clamp(Quality, 0, 100)))
         return false;
-    std::vector<JSAMPROW> rows[2] = {std::vector<JSAMPROW>(static_cast<size_t>(tallest)),
-                                     std::vector<JSAMPROW>(static_cast<size_t>(tallest))};
+    std::vector<const quint32*> rows[2] = {std::vector<const quint32*>(static_cast<size_t>(tallest)),
+                                           std::vector<const quint32*>(static_cast<size_t>(tallest))};
     std::future<bool> encoding;
     int top = 0;
     for (size_t k = 0; k < bottoms.size(); ++k) {
         QImage& buffer = buffers[k % 2];
-        std::vector<JSAMPROW>& bandRows = rows[k % 2];
+        std::vector<const quint32*>& bandRows = rows[k % 2];
         const int bottom = bottoms[k];
         const auto [deviceTop, deviceBottom] = devices[k];
         // The band is painted on a device of the rows every call it shows
@@ -463,8 +331,7 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
             Recording.paintBand(canvas, top, bottom);
         }
         for (int r = 0; r < n; ++r)
-            bandRows[size_t(r)] =
-                const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(band.constScanLine(first + r)));
+            bandRows[size_t(r)] = reinterpret_cast<const quint32*>(band.constScanLine(first + r));
         // the band before is encoded: this buffer's last band was done before it
         if (encoding.valid() && !encoding.get())
             return false;
