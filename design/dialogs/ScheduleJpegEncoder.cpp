@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace DesignSchedulePicture {
 
 namespace {
@@ -129,6 +133,11 @@ void fillHuffman(const std::uint8_t* Bits, const std::uint8_t* Values, std::uint
     }
 }
 
+// the bytes sent to the device at a time, and room above them for a
+// macroblock (six blocks of at most 64 codes of 31 bits, each byte stuffed)
+constexpr size_t OutBuffer = size_t(1) << 16;
+constexpr size_t OutSlack = 6 * 64 * 31 / 8 * 2 + 64;
+
 void put16(std::vector<char>& Out, int V)
 {
     Out.push_back(char((V >> 8) & 0xff));
@@ -155,7 +164,8 @@ bool ScheduleJpegEncoder::start(int Width, int Height, int DotsPerMeterX, int Do
     for (Quantizer* q : {&m_luma, &m_chroma}) {
         const std::array<int, 64>& table = q == &m_luma ? lumaTable : chromaTable;
         for (size_t i = 0; i < 64; ++i) {
-            const std::uint32_t divisor = std::uint32_t(table[i]) << 3;
+            // kept in the order the coefficients are written
+            const std::uint32_t divisor = std::uint32_t(table[size_t(Zigzag[i])]) << 3;
             int shift = 16 + bitLength(divisor) - 1;
             std::uint64_t reciprocal = (std::uint64_t(1) << shift) / divisor;
             const std::uint64_t rest = (std::uint64_t(1) << shift) % divisor;
@@ -186,7 +196,8 @@ bool ScheduleJpegEncoder::start(int Width, int Height, int DotsPerMeterX, int Do
     fillHuffman(AcChromaBits, AcChromaValues, m_acChroma.code.data(), m_acChroma.size.data());
     m_carry.assign(size_t(Width) * 16, 0);
     m_edge.assign(16 * 16, 0);
-    m_out.reserve(size_t(1) << 17);
+    m_out.assign(OutBuffer + OutSlack, 0);
+    m_outLength = 0;
     header(DotsPerMeterX, DotsPerMeterY, lumaTable, chromaTable);
     return sendOut();
 }
@@ -194,7 +205,7 @@ bool ScheduleJpegEncoder::start(int Width, int Height, int DotsPerMeterX, int Do
 void ScheduleJpegEncoder::header(int DotsPerMeterX, int DotsPerMeterY, const std::array<int, 64>& LumaTable,
                                  const std::array<int, 64>& ChromaTable)
 {
-    std::vector<char>& o = m_out;
+    std::vector<char> o;
     o.push_back(char(0xff));
     o.push_back(char(0xd8));
     // JFIF 1.01 with the resolution in the unit that states it exactly,
@@ -257,6 +268,8 @@ void ScheduleJpegEncoder::header(int DotsPerMeterX, int DotsPerMeterY, const std
     }
     const char sos[] = {char(0xff), char(0xda), 0, 12, 3, 1, 0, 2, 0x11, 3, 0x11, 0, 63, 0};
     o.insert(o.end(), std::begin(sos), std::end(sos));
+    std::memcpy(m_out.data(), o.data(), o.size());
+    m_outLength = o.size();
 }
 
 bool ScheduleJpegEncoder::write(const quint32* const* Rows, int Count)
@@ -286,8 +299,6 @@ bool ScheduleJpegEncoder::write(const quint32* const* Rows, int Count)
             taken += 16;
             m_rowsIn += 16;
         }
-        if (m_out.size() >= (size_t(1) << 16) && !sendOut())
-            return false;
     }
     return !m_failed;
 }
@@ -297,8 +308,8 @@ bool ScheduleJpegEncoder::finish()
     if (!m_started || m_failed || m_rowsDone < m_height)
         return false;
     flushBits();
-    m_out.push_back(char(0xff));
-    m_out.push_back(char(0xd9));
+    m_out[m_outLength++] = char(0xff);
+    m_out[m_outLength++] = char(0xd9);
     return sendOut();
 }
 
@@ -306,9 +317,9 @@ bool ScheduleJpegEncoder::sendOut()
 {
     if (m_failed)
         return false;
-    if (!m_out.empty() && m_device.write(m_out.data(), qint64(m_out.size())) != qint64(m_out.size()))
+    if (m_outLength > 0 && m_device.write(m_out.data(), qint64(m_outLength)) != qint64(m_outLength))
         m_failed = true;
-    m_out.clear();
+    m_outLength = 0;
     return !m_failed;
 }
 
@@ -344,6 +355,9 @@ void ScheduleJpegEncoder::encodeMcuRow(const quint32* const* Rows)
             }
         }
         encodeMcu(r, chromaA, chromaB, mx == columns - 1, lastRow);
+        // the buffer keeps room for the largest macroblock
+        if (m_outLength >= OutBuffer && !sendOut())
+            return;
     }
     m_rowsDone = std::min(m_height, y0 + 16);
 }
@@ -353,7 +367,36 @@ void ScheduleJpegEncoder::encodeMcu(const quint32* const* R, const int* ChromaA,
 {
     const ColourTables& T = colour();
     const quint32 first = R[0][0];
+    // differ: a pixel is not the first one; colour: red, green and blue
+    // of a pixel are not the same
     quint32 differ = 0, colour = 0;
+#if defined(__SSE2__)
+    {
+        const __m128i f = _mm_set1_epi32(int(first));
+        __m128i d = _mm_setzero_si128();
+        for (int i = 0; i < 16; ++i) {
+            const __m128i* row = reinterpret_cast<const __m128i*>(R[i]);
+            d = _mm_or_si128(d, _mm_xor_si128(_mm_loadu_si128(row), f));
+            d = _mm_or_si128(d, _mm_xor_si128(_mm_loadu_si128(row + 1), f));
+            d = _mm_or_si128(d, _mm_xor_si128(_mm_loadu_si128(row + 2), f));
+            d = _mm_or_si128(d, _mm_xor_si128(_mm_loadu_si128(row + 3), f));
+        }
+        d = _mm_and_si128(d, _mm_set1_epi32(0xffffff));
+        differ = quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(d, _mm_setzero_si128())) ^ 0xffff);
+        if (differ) {
+            __m128i g = _mm_setzero_si128();
+            for (int i = 0; i < 16; ++i) {
+                const __m128i* row = reinterpret_cast<const __m128i*>(R[i]);
+                for (int k = 0; k < 4; ++k) {
+                    const __m128i v = _mm_loadu_si128(row + k);
+                    g = _mm_or_si128(g, _mm_xor_si128(v, _mm_srli_epi32(v, 8)));
+                }
+            }
+            g = _mm_and_si128(g, _mm_set1_epi32(0xffff));
+            colour = quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(g, _mm_setzero_si128())) ^ 0xffff);
+        }
+    }
+#else
     for (int i = 0; i < 16; ++i) {
         const quint32* row = R[i];
         for (int c = 0; c < 16; ++c) {
@@ -361,6 +404,7 @@ void ScheduleJpegEncoder::encodeMcu(const quint32* const* R, const int* ChromaA,
             colour |= (row[c] ^ (row[c] >> 8)) & 0xffffu;
         }
     }
+#endif
     // the blocks of Y an edge adds to fill the macroblock: no AC, the DC of
     // the block before (the library's dummy blocks)
     const bool rightDummy = LastCol && ((m_width + 7) / 8) % 2 == 1;
@@ -409,9 +453,9 @@ void ScheduleJpegEncoder::encodeMcu(const quint32* const* R, const int* ChromaA,
             dc[b] = m_luma.uniformDc[v];
             encodeDcOnly(dc[b], m_lastDc[0], m_dcLuma, m_acLuma);
         } else {
-            transform(s, 16, m_luma, coef);
+            const std::uint64_t nonzero = transform(s, 16, m_luma, coef);
             dc[b] = coef[0];
-            encodeBlock(coef, m_lastDc[0], m_dcLuma, m_acLuma);
+            encodeBlock(coef, nonzero, m_lastDc[0], m_dcLuma, m_acLuma);
         }
     }
     if (colour == 0) {
@@ -441,70 +485,85 @@ void ScheduleJpegEncoder::encodeMcu(const quint32* const* R, const int* ChromaA,
         if (flat) {
             encodeDcOnly(m_chroma.uniformDc[sub[0]], m_lastDc[1 + k], m_dcChroma, m_acChroma);
         } else {
-            transform(sub, 8, m_chroma, coef);
-            encodeBlock(coef, m_lastDc[1 + k], m_dcChroma, m_acChroma);
+            const std::uint64_t nonzero = transform(sub, 8, m_chroma, coef);
+            encodeBlock(coef, nonzero, m_lastDc[1 + k], m_dcChroma, m_acChroma);
         }
     }
 }
 
 // The accurate integer DCT of the JPEG library (Loeffler, Ligtenberg and
 // Moschytz, 13-bit constants, two extra bits between the passes), then the
-// quantization; Out in natural order.
-void ScheduleJpegEncoder::transform(const std::uint8_t* Samples, int Stride, const Quantizer& Q,
-                                    std::int16_t* Out) const
+// quantization. Out: the coefficients in zigzag order; the result has bit k
+// set where the k-th AC coefficient (k >= 1) is not zero.
+std::uint64_t ScheduleJpegEncoder::transform(const std::uint8_t* Samples, int Stride, const Quantizer& Q,
+                                             std::int16_t* Out)
 {
     constexpr int ConstBits = 13, Pass1Bits = 2;
     constexpr std::int32_t F0298 = 2446, F0390 = 3196, F0541 = 4433, F0765 = 6270, F0899 = 7373, F1175 = 9633,
                            F1501 = 12299, F1847 = 15137, F1961 = 16069, F2053 = 16819, F2562 = 20995,
                            F3072 = 25172;
-    const auto descale = [](std::int32_t X, int N) { return (X + (std::int32_t(1) << (N - 1))) >> N; };
     std::int32_t d[64];
-    for (int i = 0; i < 8; ++i)
-        for (int c = 0; c < 8; ++c)
-            d[i * 8 + c] = std::int32_t(Samples[i * Stride + c]) - 128;
-    // rows, then columns: the same butterfly, the second pass scaling down
-    for (int pass = 0; pass < 2; ++pass) {
-        const int step = pass == 0 ? 1 : 8;  // between the eight values
-        const int next = pass == 0 ? 8 : 1;  // between the lines
-        const int shiftEven = pass == 0 ? 0 : Pass1Bits;
-        const int shiftOdd = pass == 0 ? ConstBits - Pass1Bits : ConstBits + Pass1Bits;
-        for (int line = 0; line < 8; ++line) {
-            std::int32_t* p = d + line * next;
-            const std::int32_t tmp0 = p[0] + p[7 * step], tmp7 = p[0] - p[7 * step];
-            const std::int32_t tmp1 = p[step] + p[6 * step], tmp6 = p[step] - p[6 * step];
-            const std::int32_t tmp2 = p[2 * step] + p[5 * step], tmp5 = p[2 * step] - p[5 * step];
-            const std::int32_t tmp3 = p[3 * step] + p[4 * step], tmp4 = p[3 * step] - p[4 * step];
-            const std::int32_t tmp10 = tmp0 + tmp3, tmp13 = tmp0 - tmp3;
-            const std::int32_t tmp11 = tmp1 + tmp2, tmp12 = tmp1 - tmp2;
-            if (pass == 0) {
-                p[0] = (tmp10 + tmp11) * (1 << Pass1Bits);
-                p[4 * step] = (tmp10 - tmp11) * (1 << Pass1Bits);
-            } else {
-                p[0] = descale(tmp10 + tmp11, shiftEven);
-                p[4 * step] = descale(tmp10 - tmp11, shiftEven);
-            }
-            const std::int32_t z1e = (tmp12 + tmp13) * F0541;
-            p[2 * step] = descale(z1e + tmp13 * F0765, shiftOdd);
-            p[6 * step] = descale(z1e - tmp12 * F1847, shiftOdd);
-            std::int32_t z1 = tmp4 + tmp7, z2 = tmp5 + tmp6, z3 = tmp4 + tmp6, z4 = tmp5 + tmp7;
-            const std::int32_t z5 = (z3 + z4) * F1175;
-            const std::int32_t t4 = tmp4 * F0298, t5 = tmp5 * F2053, t6 = tmp6 * F3072, t7 = tmp7 * F1501;
-            z1 *= -F0899;
-            z2 *= -F2562;
-            z3 = z3 * -F1961 + z5;
-            z4 = z4 * -F0390 + z5;
-            p[7 * step] = descale(t4 + z1 + z3, shiftOdd);
-            p[5 * step] = descale(t5 + z2 + z4, shiftOdd);
-            p[3 * step] = descale(t6 + z2 + z3, shiftOdd);
-            p[step] = descale(t7 + z1 + z4, shiftOdd);
-        }
+    // rows
+    for (int i = 0; i < 8; ++i) {
+        const std::uint8_t* s = Samples + i * Stride;
+        std::int32_t* p = d + i * 8;
+        const std::int32_t tmp0 = s[0] + s[7] - 256, tmp7 = s[0] - s[7];
+        const std::int32_t tmp1 = s[1] + s[6] - 256, tmp6 = s[1] - s[6];
+        const std::int32_t tmp2 = s[2] + s[5] - 256, tmp5 = s[2] - s[5];
+        const std::int32_t tmp3 = s[3] + s[4] - 256, tmp4 = s[3] - s[4];
+        const std::int32_t tmp10 = tmp0 + tmp3, tmp13 = tmp0 - tmp3;
+        const std::int32_t tmp11 = tmp1 + tmp2, tmp12 = tmp1 - tmp2;
+        constexpr int n = ConstBits - Pass1Bits;
+        constexpr std::int32_t r = 1 << (n - 1);
+        p[0] = (tmp10 + tmp11) * (1 << Pass1Bits);
+        p[4] = (tmp10 - tmp11) * (1 << Pass1Bits);
+        const std::int32_t z1e = (tmp12 + tmp13) * F0541;
+        p[2] = (z1e + tmp13 * F0765 + r) >> n;
+        p[6] = (z1e - tmp12 * F1847 + r) >> n;
+        const std::int32_t z3 = tmp4 + tmp6, z4 = tmp5 + tmp7;
+        const std::int32_t z5 = (z3 + z4) * F1175;
+        const std::int32_t z1 = (tmp4 + tmp7) * -F0899, z2 = (tmp5 + tmp6) * -F2562;
+        const std::int32_t z3s = z3 * -F1961 + z5, z4s = z4 * -F0390 + z5;
+        p[7] = (tmp4 * F0298 + z1 + z3s + r) >> n;
+        p[5] = (tmp5 * F2053 + z2 + z4s + r) >> n;
+        p[3] = (tmp6 * F3072 + z2 + z3s + r) >> n;
+        p[1] = (tmp7 * F1501 + z1 + z4s + r) >> n;
     }
-    for (size_t i = 0; i < 64; ++i) {
-        const std::int32_t x = d[i];
+    // columns, leaving the coefficients scaled up by eight
+    for (int c = 0; c < 8; ++c) {
+        std::int32_t* p = d + c;
+        const std::int32_t tmp0 = p[0] + p[56], tmp7 = p[0] - p[56];
+        const std::int32_t tmp1 = p[8] + p[48], tmp6 = p[8] - p[48];
+        const std::int32_t tmp2 = p[16] + p[40], tmp5 = p[16] - p[40];
+        const std::int32_t tmp3 = p[24] + p[32], tmp4 = p[24] - p[32];
+        const std::int32_t tmp10 = tmp0 + tmp3, tmp13 = tmp0 - tmp3;
+        const std::int32_t tmp11 = tmp1 + tmp2, tmp12 = tmp1 - tmp2;
+        constexpr int n = ConstBits + Pass1Bits;
+        constexpr std::int32_t r = 1 << (n - 1);
+        constexpr std::int32_t re = 1 << (Pass1Bits - 1);
+        p[0] = (tmp10 + tmp11 + re) >> Pass1Bits;
+        p[32] = (tmp10 - tmp11 + re) >> Pass1Bits;
+        const std::int32_t z1e = (tmp12 + tmp13) * F0541;
+        p[16] = (z1e + tmp13 * F0765 + r) >> n;
+        p[48] = (z1e - tmp12 * F1847 + r) >> n;
+        const std::int32_t z3 = tmp4 + tmp6, z4 = tmp5 + tmp7;
+        const std::int32_t z5 = (z3 + z4) * F1175;
+        const std::int32_t z1 = (tmp4 + tmp7) * -F0899, z2 = (tmp5 + tmp6) * -F2562;
+        const std::int32_t z3s = z3 * -F1961 + z5, z4s = z4 * -F0390 + z5;
+        p[56] = (tmp4 * F0298 + z1 + z3s + r) >> n;
+        p[40] = (tmp5 * F2053 + z2 + z4s + r) >> n;
+        p[24] = (tmp6 * F3072 + z2 + z3s + r) >> n;
+        p[8] = (tmp7 * F1501 + z1 + z4s + r) >> n;
+    }
+    std::uint64_t nonzero = 0;
+    for (int k = 0; k < 64; ++k) {
+        const std::int32_t x = d[Zigzag[k]];
         const std::uint32_t a = std::uint32_t(x < 0 ? -x : x);
-        const std::int32_t q = std::int32_t((std::uint64_t(a + Q.correction[i]) * Q.reciprocal[i]) >> Q.shift[i]);
-        Out[i] = std::int16_t(x < 0 ? -q : q);
+        const std::int32_t q = std::int32_t(((a + Q.correction[size_t(k)]) * Q.reciprocal[size_t(k)]) >> Q.shift[size_t(k)]);
+        Out[k] = std::int16_t(x < 0 ? -q : q);
+        nonzero |= std::uint64_t(q != 0) << k;
     }
+    return nonzero & ~std::uint64_t(1);
 }
 
 void ScheduleJpegEncoder::encodeDcOnly(int DcValue, int& LastDc, const Huffman& Dc, const Huffman& Ac)
@@ -523,10 +582,11 @@ void ScheduleJpegEncoder::encodeDcOnly(int DcValue, int& LastDc, const Huffman& 
             Dc.size[size_t(n)] + n + Ac.size[0]);
 }
 
-void ScheduleJpegEncoder::encodeBlock(const std::int16_t* Coef, int& LastDc, const Huffman& Dc, const Huffman& Ac)
+void ScheduleJpegEncoder::encodeBlock(const std::int16_t* Zz, std::uint64_t Nonzero, int& LastDc, const Huffman& Dc,
+                                      const Huffman& Ac)
 {
-    int diff = Coef[0] - LastDc;
-    LastDc = Coef[0];
+    int diff = Zz[0] - LastDc;
+    LastDc = Zz[0];
     int bits = diff;
     if (diff < 0) {
         diff = -diff;
@@ -534,17 +594,17 @@ void ScheduleJpegEncoder::encodeBlock(const std::int16_t* Coef, int& LastDc, con
     }
     int n = bitLength(std::uint32_t(diff));
     putBits((std::uint32_t(Dc.code[size_t(n)]) << n) | (std::uint32_t(bits) & ((1u << n) - 1)), Dc.size[size_t(n)] + n);
-    int run = 0;
-    for (int k = 1; k < 64; ++k) {
-        int v = Coef[Zigzag[k]];
-        if (v == 0) {
-            ++run;
-            continue;
-        }
+    int last = 0; // the last coefficient written
+    while (Nonzero) {
+        const int k = std::countr_zero(Nonzero);
+        Nonzero &= Nonzero - 1;
+        int run = k - last - 1;
+        last = k;
         while (run > 15) {
             putBits(Ac.code[0xf0], Ac.size[0xf0]);
             run -= 16;
         }
+        int v = Zz[k];
         int b = v;
         if (v < 0) {
             v = -v;
@@ -553,33 +613,49 @@ void ScheduleJpegEncoder::encodeBlock(const std::int16_t* Coef, int& LastDc, con
         n = bitLength(std::uint32_t(v));
         const size_t symbol = size_t((run << 4) + n);
         putBits((std::uint32_t(Ac.code[symbol]) << n) | (std::uint32_t(b) & ((1u << n) - 1)), Ac.size[symbol] + n);
-        run = 0;
     }
-    if (run > 0)
+    if (last < 63)
         putBits(Ac.code[0], Ac.size[0]);
 }
 
 void ScheduleJpegEncoder::putBits(std::uint32_t Bits, int Count)
 {
-    // Count is at most 16 + 11 + 16 bits; the buffer holds fewer than 8 before
-    m_bitBuffer = (m_bitBuffer << Count) | (Bits & ((std::uint64_t(1) << Count) - 1));
+    // at most 31 bits wait in the buffer, Count is at most 16 + 11 + 4
+    m_bitBuffer = (m_bitBuffer << Count) | Bits;
     m_bitCount += Count;
-    while (m_bitCount >= 8) {
-        m_bitCount -= 8;
-        const char byte = char((m_bitBuffer >> m_bitCount) & 0xff);
-        m_out.push_back(byte);
+    if (m_bitCount < 32)
+        return;
+    m_bitCount -= 32;
+    const std::uint32_t w = std::uint32_t(m_bitBuffer >> m_bitCount);
+    char* o = m_out.data() + m_outLength;
+    if ((((w & 0x7f7f7f7fu) + 0x01010101u) & w & 0x80808080u) == 0) {
+        o[0] = char(w >> 24);
+        o[1] = char(w >> 16);
+        o[2] = char(w >> 8);
+        o[3] = char(w);
+        m_outLength += 4;
+        return;
+    }
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char byte = char(w >> shift);
+        m_out[m_outLength++] = byte;
         if (byte == char(0xff))
-            m_out.push_back(0); // a data byte 0xff is followed by a zero
+            m_out[m_outLength++] = 0; // a data byte 0xff is followed by a zero
     }
 }
 
 void ScheduleJpegEncoder::flushBits()
 {
-    // the last byte filled up with ones
-    if (m_bitCount > 0)
-        putBits(0x7f, 8 - m_bitCount);
+    // the bits left, the last byte filled up with ones
+    while (m_bitCount > 0) {
+        const int n = std::min(8, m_bitCount);
+        m_bitCount -= n;
+        const char byte = char((((m_bitBuffer >> m_bitCount) & ((1u << n) - 1)) << (8 - n)) | ((1u << (8 - n)) - 1));
+        m_out[m_outLength++] = byte;
+        if (byte == char(0xff))
+            m_out[m_outLength++] = 0;
+    }
     m_bitBuffer = 0;
-    m_bitCount = 0;
 }
 
 } // namespace DesignSchedulePicture

@@ -43,7 +43,7 @@ private:
         std::array<std::uint8_t, 256> size{};
     };
     struct Quantizer {
-        // per coefficient in natural order: (|x| + correction) * reciprocal >> shift
+        // per coefficient in zigzag order: (|x| + correction) * reciprocal >> shift
         std::array<std::uint32_t, 64> reciprocal{};
         std::array<std::uint32_t, 64> correction{};
         std::array<std::uint8_t, 64> shift{};
@@ -53,8 +53,8 @@ private:
 
     void encodeMcuRow(const quint32* const* Rows);
     void encodeMcu(const quint32* const* R, const int* ChromaA, const int* ChromaB, bool LastCol, bool LastRow);
-    void transform(const std::uint8_t* Samples, int Stride, const Quantizer& Q, std::int16_t* Out) const;
-    void encodeBlock(const std::int16_t* Coef, int& LastDc, const Huffman& Dc, const Huffman& Ac);
+    static std::uint64_t transform(const std::uint8_t* Samples, int Stride, const Quantizer& Q, std::int16_t* Out);
+    void encodeBlock(const std::int16_t* Zz, std::uint64_t Nonzero, int& LastDc, const Huffman& Dc, const Huffman& Ac);
     void encodeDcOnly(int DcValue, int& LastDc, const Huffman& Dc, const Huffman& Ac);
     void putBits(std::uint32_t Bits, int Count);
     void flushBits();
@@ -77,7 +77,8 @@ private:
     int m_lastDc[3] = {0, 0, 0};
     std::uint64_t m_bitBuffer = 0;
     int m_bitCount = 0;
-    std::vector<char> m_out;
+    std::vector<char> m_out; // the bytes not sent yet: m_outLength of them
+    size_t m_outLength = 0;
 };
 
 } // namespace DesignSchedulePicture
