@@ -144,9 +144,172 @@ void put16(std::vector<char>& Out, int V)
     Out.push_back(char(V & 0xff));
 }
 
+struct Huffman {
+    std::array<std::uint16_t, 256> code{};
+    std::array<std::uint8_t, 256> size{};
+};
+
+struct Quantizer {
+    // per coefficient in zigzag order: (|x| + correction) * reciprocal >> shift
+    std::array<std::uint32_t, 64> reciprocal{};
+    std::array<std::uint32_t, 64> correction{};
+    std::array<std::uint8_t, 64> shift{};
+    // the quantized DC of a block of one sample value
+    std::array<std::int16_t, 256> uniformDc{};
+};
+
+// The accurate integer DCT of the JPEG library (Loeffler, Ligtenberg and
+// Moschytz, 13-bit constants, two extra bits between the passes), then the
+// quantization. Out: the coefficients in zigzag order; the result has bit k
+// set where the k-th AC coefficient (k >= 1) is not zero.
+std::uint64_t transform(const std::uint8_t* Samples, int Stride, const Quantizer& Q, std::int16_t* Out)
+{
+    constexpr int ConstBits = 13, Pass1Bits = 2;
+    constexpr std::int32_t F0298 = 2446, F0390 = 3196, F0541 = 4433, F0765 = 6270, F0899 = 7373, F1175 = 9633,
+                           F1501 = 12299, F1847 = 15137, F1961 = 16069, F2053 = 16819, F2562 = 20995,
+                           F3072 = 25172;
+    std::int32_t d[64];
+    // rows
+    for (int i = 0; i < 8; ++i) {
+        const std::uint8_t* s = Samples + i * Stride;
+        std::int32_t* p = d + i * 8;
+        const std::int32_t tmp0 = s[0] + s[7] - 256, tmp7 = s[0] - s[7];
+        const std::int32_t tmp1 = s[1] + s[6] - 256, tmp6 = s[1] - s[6];
+        const std::int32_t tmp2 = s[2] + s[5] - 256, tmp5 = s[2] - s[5];
+        const std::int32_t tmp3 = s[3] + s[4] - 256, tmp4 = s[3] - s[4];
+        const std::int32_t tmp10 = tmp0 + tmp3, tmp13 = tmp0 - tmp3;
+        const std::int32_t tmp11 = tmp1 + tmp2, tmp12 = tmp1 - tmp2;
+        constexpr int n = ConstBits - Pass1Bits;
+        constexpr std::int32_t r = 1 << (n - 1);
+        p[0] = (tmp10 + tmp11) * (1 << Pass1Bits);
+        p[4] = (tmp10 - tmp11) * (1 << Pass1Bits);
+        const std::int32_t z1e = (tmp12 + tmp13) * F0541;
+        p[2] = (z1e + tmp13 * F0765 + r) >> n;
+        p[6] = (z1e - tmp12 * F1847 + r) >> n;
+        const std::int32_t z3 = tmp4 + tmp6, z4 = tmp5 + tmp7;
+        const std::int32_t z5 = (z3 + z4) * F1175;
+        const std::int32_t z1 = (tmp4 + tmp7) * -F0899, z2 = (tmp5 + tmp6) * -F2562;
+        const std::int32_t z3s = z3 * -F1961 + z5, z4s = z4 * -F0390 + z5;
+        p[7] = (tmp4 * F0298 + z1 + z3s + r) >> n;
+        p[5] = (tmp5 * F2053 + z2 + z4s + r) >> n;
+        p[3] = (tmp6 * F3072 + z2 + z3s + r) >> n;
+        p[1] = (tmp7 * F1501 + z1 + z4s + r) >> n;
+    }
+    // columns, leaving the coefficients scaled up by eight
+    for (int c = 0; c < 8; ++c) {
+        std::int32_t* p = d + c;
+        const std::int32_t tmp0 = p[0] + p[56], tmp7 = p[0] - p[56];
+        const std::int32_t tmp1 = p[8] + p[48], tmp6 = p[8] - p[48];
+        const std::int32_t tmp2 = p[16] + p[40], tmp5 = p[16] - p[40];
+        const std::int32_t tmp3 = p[24] + p[32], tmp4 = p[24] - p[32];
+        const std::int32_t tmp10 = tmp0 + tmp3, tmp13 = tmp0 - tmp3;
+        const std::int32_t tmp11 = tmp1 + tmp2, tmp12 = tmp1 - tmp2;
+        constexpr int n = ConstBits + Pass1Bits;
+        constexpr std::int32_t r = 1 << (n - 1);
+        constexpr std::int32_t re = 1 << (Pass1Bits - 1);
+        p[0] = (tmp10 + tmp11 + re) >> Pass1Bits;
+        p[32] = (tmp10 - tmp11 + re) >> Pass1Bits;
+        const std::int32_t z1e = (tmp12 + tmp13) * F0541;
+        p[16] = (z1e + tmp13 * F0765 + r) >> n;
+        p[48] = (z1e - tmp12 * F1847 + r) >> n;
+        const std::int32_t z3 = tmp4 + tmp6, z4 = tmp5 + tmp7;
+        const std::int32_t z5 = (z3 + z4) * F1175;
+        const std::int32_t z1 = (tmp4 + tmp7) * -F0899, z2 = (tmp5 + tmp6) * -F2562;
+        const std::int32_t z3s = z3 * -F1961 + z5, z4s = z4 * -F0390 + z5;
+        p[56] = (tmp4 * F0298 + z1 + z3s + r) >> n;
+        p[40] = (tmp5 * F2053 + z2 + z4s + r) >> n;
+        p[24] = (tmp6 * F3072 + z2 + z3s + r) >> n;
+        p[8] = (tmp7 * F1501 + z1 + z4s + r) >> n;
+    }
+    std::uint64_t nonzero = 0;
+    for (int k = 0; k < 64; ++k) {
+        const std::int32_t x = d[Zigzag[k]];
+        const std::uint32_t a = std::uint32_t(x < 0 ? -x : x);
+        const std::int32_t q = std::int32_t(((a + Q.correction[size_t(k)]) * Q.reciprocal[size_t(k)]) >> Q.shift[size_t(k)]);
+        Out[k] = std::int16_t(x < 0 ? -q : q);
+        nonzero |= std::uint64_t(q != 0) << k;
+    }
+    return nonzero & ~std::uint64_t(1);
+}
+
+
+// Appends AC codes to a string of bits: 32 a word, the last word's bits
+// right-aligned; Out[Header] gets the count of bits.
+class AcBits {
+public:
+    AcBits(std::vector<std::uint32_t>& Out) : m_out(Out), m_header(Out.size()) { Out.push_back(0); }
+    void add(std::uint32_t Bits, int Count)
+    {
+        m_acc = (m_acc << Count) | Bits;
+        m_pending += Count;
+        m_total += std::uint32_t(Count);
+        if (m_pending >= 32) {
+            m_pending -= 32;
+            m_out.push_back(std::uint32_t(m_acc >> m_pending));
+        }
+    }
+    void end()
+    {
+        if (m_pending > 0)
+            m_out.push_back(std::uint32_t(m_acc & ((std::uint64_t(1) << m_pending) - 1)));
+        m_out[m_header] = m_total;
+    }
+
+private:
+    std::vector<std::uint32_t>& m_out;
+    size_t m_header;
+    std::uint64_t m_acc = 0;
+    int m_pending = 0;
+    std::uint32_t m_total = 0;
+};
+
+void codeAc(const std::int16_t* Zz, std::uint64_t Nonzero, const Huffman& Ac, AcBits& Out)
+{
+    int last = 0; // the last coefficient coded
+    while (Nonzero) {
+        const int k = std::countr_zero(Nonzero);
+        Nonzero &= Nonzero - 1;
+        int run = k - last - 1;
+        last = k;
+        while (run > 15) {
+            Out.add(Ac.code[0xf0], Ac.size[0xf0]);
+            run -= 16;
+        }
+        int v = Zz[k];
+        int b = v;
+        if (v < 0) {
+            v = -v;
+            --b;
+        }
+        const int n = bitLength(std::uint32_t(v));
+        const size_t symbol = size_t((run << 4) + n);
+        Out.add((std::uint32_t(Ac.code[symbol]) << n) | (std::uint32_t(b) & ((1u << n) - 1)), Ac.size[symbol] + n);
+    }
+    // the end of block is told by the joining where the count is 0
+    if (last < 63 && last > 0)
+        Out.add(Ac.code[0], Ac.size[0]);
+    Out.end();
+}
+
 } // namespace
 
+struct ScheduleJpegEncoder::Tables {
+    int width = 0;
+    int height = 0;
+    Quantizer luma, chroma;
+    Huffman dcLuma, acLuma, dcChroma, acChroma;
+};
+
+struct ScheduleJpegEncoder::RowCoder::CodedBlock {
+    std::uint64_t key[8] = {};
+    bool used = false;
+    std::int16_t dc = 0;
+    std::vector<std::uint32_t> ac; // as in CodedRows: the count of bits, then the bits
+};
+
 ScheduleJpegEncoder::ScheduleJpegEncoder(QIODevice& Device) : m_device(Device) {}
+
+ScheduleJpegEncoder::~ScheduleJpegEncoder() = default;
 
 bool ScheduleJpegEncoder::start(int Width, int Height, int DotsPerMeterX, int DotsPerMeterY, int Quality)
 {
@@ -154,15 +317,19 @@ bool ScheduleJpegEncoder::start(int Width, int Height, int DotsPerMeterX, int Do
         return false;
     m_width = Width;
     m_height = Height;
-    m_started = true;
+    m_tables = std::make_unique<Tables>();
+    Tables& t = *m_tables;
+    t.width = Width;
+    t.height = Height;
+    m_blocks = size_t((Width + 15) / 16) * size_t((Height + 15) / 16) * 6;
     const std::array<int, 64> lumaTable = scaledTable(LumaBase, Quality);
     const std::array<int, 64> chromaTable = scaledTable(ChromaBase, Quality);
     // The DCT leaves its coefficients eight times too large; they are divided
     // by eight times the table's entry through a reciprocal, as the library's
     // quantizer does (floor((|x| + c) * r / 2^s) with c half the divisor and
     // one more where the reciprocal is rounded down).
-    for (Quantizer* q : {&m_luma, &m_chroma}) {
-        const std::array<int, 64>& table = q == &m_luma ? lumaTable : chromaTable;
+    for (Quantizer* q : {&t.luma, &t.chroma}) {
+        const std::array<int, 64>& table = q == &t.luma ? lumaTable : chromaTable;
         for (size_t i = 0; i < 64; ++i) {
             // kept in the order the coefficients are written
             const std::uint32_t divisor = std::uint32_t(table[size_t(Zigzag[i])]) << 3;
@@ -190,12 +357,10 @@ bool ScheduleJpegEncoder::start(int Width, int Height, int DotsPerMeterX, int Do
             q->uniformDc[size_t(v)] = coef[0];
         }
     }
-    fillHuffman(DcLumaBits, DcValues, m_dcLuma.code.data(), m_dcLuma.size.data());
-    fillHuffman(AcLumaBits, AcLumaValues, m_acLuma.code.data(), m_acLuma.size.data());
-    fillHuffman(DcChromaBits, DcValues, m_dcChroma.code.data(), m_dcChroma.size.data());
-    fillHuffman(AcChromaBits, AcChromaValues, m_acChroma.code.data(), m_acChroma.size.data());
-    m_carry.assign(size_t(Width) * 16, 0);
-    m_edge.assign(16 * 16, 0);
+    fillHuffman(DcLumaBits, DcValues, t.dcLuma.code.data(), t.dcLuma.size.data());
+    fillHuffman(AcLumaBits, AcLumaValues, t.acLuma.code.data(), t.acLuma.size.data());
+    fillHuffman(DcChromaBits, DcValues, t.dcChroma.code.data(), t.dcChroma.size.data());
+    fillHuffman(AcChromaBits, AcChromaValues, t.acChroma.code.data(), t.acChroma.size.data());
     m_out.assign(OutBuffer + OutSlack, 0);
     m_outLength = 0;
     header(DotsPerMeterX, DotsPerMeterY, lumaTable, chromaTable);
@@ -274,38 +439,59 @@ void ScheduleJpegEncoder::header(int DotsPerMeterX, int DotsPerMeterY, const std
 
 bool ScheduleJpegEncoder::write(const quint32* const* Rows, int Count)
 {
-    if (!m_started || m_failed || Count < 0 || m_rowsIn + Count > m_height)
+    if (!m_tables || m_failed)
         return false;
-    const size_t w = size_t(m_width);
-    int taken = 0;
-    while (taken < Count) {
-        if (m_carryRows > 0 || Count - taken < 16) {
-            // rows of a macroblock row split between calls wait in a copy
-            const int n = std::min(16 - m_carryRows, Count - taken);
-            for (int r = 0; r < n; ++r)
-                std::memcpy(m_carry.data() + size_t(m_carryRows + r) * w, Rows[taken + r], w * sizeof(quint32));
-            m_carryRows += n;
-            taken += n;
-            m_rowsIn += n;
-            if (m_carryRows == 16 || m_rowsIn == m_height) {
-                const quint32* rows[16];
-                for (int r = 0; r < 16; ++r)
-                    rows[r] = m_carry.data() + size_t(std::min(r, m_carryRows - 1)) * w;
-                encodeMcuRow(rows);
-                m_carryRows = 0;
-            }
-        } else {
-            encodeMcuRow(Rows + taken);
-            taken += 16;
-            m_rowsIn += 16;
+    if (!m_coder)
+        m_coder = std::make_unique<RowCoder>(*this, 0);
+    m_coded.clear();
+    return m_coder->write(Rows, Count, m_coded) && put(m_coded);
+}
+
+bool ScheduleJpegEncoder::put(const CodedRows& Coded)
+{
+    if (!m_tables || m_failed || m_blocksPut + Coded.dc.size() > m_blocks)
+        return false;
+    const Tables& t = *m_tables;
+    size_t a = 0;
+    for (size_t b = 0; b < Coded.dc.size(); ++b) {
+        // Y, Y, Y, Y, Cb, Cr
+        const int inMcu = int((m_blocksPut + b) % 6);
+        const int component = inMcu < 4 ? 0 : inMcu - 3;
+        const Huffman& dcCodes = component == 0 ? t.dcLuma : t.dcChroma;
+        const Huffman& acCodes = component == 0 ? t.acLuma : t.acChroma;
+        const int value = Coded.dc[b];
+        int diff = value - m_lastDc[component];
+        m_lastDc[component] = value;
+        int bits = diff;
+        if (diff < 0) {
+            diff = -diff;
+            --bits;
         }
+        const int n = bitLength(std::uint32_t(diff));
+        const std::uint32_t code = (std::uint32_t(dcCodes.code[size_t(n)]) << n) | (std::uint32_t(bits) & ((1u << n) - 1));
+        const int count = dcCodes.size[size_t(n)] + n;
+        const std::uint32_t acCount = Coded.ac[a++];
+        if (acCount == 0) {
+            // the end of block with the DC
+            putBits((code << acCodes.size[0]) | acCodes.code[0], count + acCodes.size[0]);
+            continue;
+        }
+        putBits(code, count);
+        for (std::uint32_t w = 0; w < acCount / 32; ++w)
+            putBits(Coded.ac[a++], 32);
+        if (acCount % 32)
+            putBits(Coded.ac[a++], int(acCount % 32));
+        // the buffer keeps room for the largest block
+        if (m_outLength >= OutBuffer && !sendOut())
+            return false;
     }
-    return !m_failed;
+    m_blocksPut += Coded.dc.size();
+    return sendOut();
 }
 
 bool ScheduleJpegEncoder::finish()
 {
-    if (!m_started || m_failed || m_rowsDone < m_height)
+    if (!m_tables || m_failed || m_blocksPut < m_blocks)
         return false;
     flushBits();
     m_out[m_outLength++] = char(0xff);
@@ -323,7 +509,49 @@ bool ScheduleJpegEncoder::sendOut()
     return !m_failed;
 }
 
-void ScheduleJpegEncoder::encodeMcuRow(const quint32* const* Rows)
+ScheduleJpegEncoder::RowCoder::RowCoder(const ScheduleJpegEncoder& Encoder, int FirstRow)
+    : m_tables(*Encoder.m_tables), m_width(m_tables.width), m_height(m_tables.height), m_rowsIn(FirstRow),
+      m_rowsDone(FirstRow)
+{
+    m_carry.assign(size_t(m_width) * 16, 0);
+    m_edge.assign(16 * 16, 0);
+    m_lumaBlocks.resize(size_t(1) << 12);
+}
+
+ScheduleJpegEncoder::RowCoder::~RowCoder() = default;
+
+bool ScheduleJpegEncoder::RowCoder::write(const quint32* const* Rows, int Count, CodedRows& Out)
+{
+    if (Count < 0 || m_rowsIn + Count > m_height)
+        return false;
+    const size_t w = size_t(m_width);
+    int taken = 0;
+    while (taken < Count) {
+        if (m_carryRows > 0 || Count - taken < 16) {
+            // rows of a macroblock row split between calls wait in a copy
+            const int n = std::min(16 - m_carryRows, Count - taken);
+            for (int r = 0; r < n; ++r)
+                std::memcpy(m_carry.data() + size_t(m_carryRows + r) * w, Rows[taken + r], w * sizeof(quint32));
+            m_carryRows += n;
+            taken += n;
+            m_rowsIn += n;
+            if (m_carryRows == 16 || m_rowsIn == m_height) {
+                const quint32* rows[16];
+                for (int r = 0; r < 16; ++r)
+                    rows[r] = m_carry.data() + size_t(std::min(r, m_carryRows - 1)) * w;
+                codeMcuRow(rows, Out);
+                m_carryRows = 0;
+            }
+        } else {
+            codeMcuRow(Rows + taken, Out);
+            taken += 16;
+            m_rowsIn += 16;
+        }
+    }
+    return true;
+}
+
+void ScheduleJpegEncoder::RowCoder::codeMcuRow(const quint32* const* Rows, CodedRows& Out)
 {
     // Rows: the 16 rows of the macroblock row, the last real row repeated
     // below the picture. Chroma row j is the mean of rows ChromaA[j] and
@@ -354,17 +582,20 @@ void ScheduleJpegEncoder::encodeMcuRow(const quint32* const* Rows)
                 r[i] = e;
             }
         }
-        encodeMcu(r, chromaA, chromaB, mx == columns - 1, lastRow);
-        // the buffer keeps room for the largest macroblock
-        if (m_outLength >= OutBuffer && !sendOut())
-            return;
+        codeMcu(r, chromaA, chromaB, mx == columns - 1, lastRow, Out);
     }
     m_rowsDone = std::min(m_height, y0 + 16);
 }
 
-void ScheduleJpegEncoder::encodeMcu(const quint32* const* R, const int* ChromaA, const int* ChromaB, bool LastCol,
-                                    bool LastRow)
+void ScheduleJpegEncoder::RowCoder::codeMcu(const quint32* const* R, const int* ChromaA, const int* ChromaB,
+                                             bool LastCol, bool LastRow, CodedRows& Out)
 {
+    const Tables& t = m_tables;
+    // a block of its DC alone
+    const auto dcOnly = [&Out](int Dc) {
+        Out.dc.push_back(std::int16_t(Dc));
+        Out.ac.push_back(0);
+    };
     const ColourTables& T = colour();
     const quint32 first = R[0][0];
     // differ: a pixel is not the first one; colour: red, green and blue
@@ -411,11 +642,11 @@ void ScheduleJpegEncoder::encodeMcu(const quint32* const* R, const int* ChromaA,
     const bool bottomDummy = LastRow && ((m_height + 7) / 8) % 2 == 1;
     if (differ == 0) {
         // one colour: every block is its DC (so are the dummy blocks)
-        const int dc = m_luma.uniformDc[size_t(luma(T, first))];
+        const int dc = t.luma.uniformDc[size_t(luma(T, first))];
         for (int b = 0; b < 4; ++b)
-            encodeDcOnly(dc, m_lastDc[0], m_dcLuma, m_acLuma);
-        encodeDcOnly(m_chroma.uniformDc[size_t(blueDifference(T, first))], m_lastDc[1], m_dcChroma, m_acChroma);
-        encodeDcOnly(m_chroma.uniformDc[size_t(redDifference(T, first))], m_lastDc[2], m_dcChroma, m_acChroma);
+            dcOnly(dc);
+        dcOnly(t.chroma.uniformDc[size_t(blueDifference(T, first))]);
+        dcOnly(t.chroma.uniformDc[size_t(redDifference(T, first))]);
         return;
     }
     alignas(16) std::uint8_t y[256];
@@ -429,18 +660,17 @@ void ScheduleJpegEncoder::encodeMcu(const quint32* const* R, const int* ChromaA,
             for (int c = 0; c < 16; ++c)
                 y[i * 16 + c] = std::uint8_t(luma(T, R[i][c]));
     }
-    std::int16_t coef[64];
     int dc[4] = {0, 0, 0, 0};
     for (int b = 0; b < 4; ++b) {
         const int by = b / 2, bx = b % 2;
         if (by == 1 && bottomDummy) {
             dc[b] = dc[1];
-            encodeDcOnly(dc[b], m_lastDc[0], m_dcLuma, m_acLuma);
+            dcOnly(dc[b]);
             continue;
         }
         if (bx == 1 && rightDummy) {
             dc[b] = dc[b - 1];
-            encodeDcOnly(dc[b], m_lastDc[0], m_dcLuma, m_acLuma);
+            dcOnly(dc[b]);
             continue;
         }
         const std::uint8_t* s = y + by * 8 * 16 + bx * 8;
@@ -450,18 +680,16 @@ void ScheduleJpegEncoder::encodeMcu(const quint32* const* R, const int* ChromaA,
             for (int c = 0; c < 8; ++c)
                 flat = flat && s[i * 16 + c] == v;
         if (flat) {
-            dc[b] = m_luma.uniformDc[v];
-            encodeDcOnly(dc[b], m_lastDc[0], m_dcLuma, m_acLuma);
+            dc[b] = t.luma.uniformDc[v];
+            dcOnly(dc[b]);
         } else {
-            const std::uint64_t nonzero = transform(s, 16, m_luma, coef);
-            dc[b] = coef[0];
-            encodeBlock(coef, nonzero, m_lastDc[0], m_dcLuma, m_acLuma);
+            dc[b] = codeLumaBlock(s, Out);
         }
     }
     if (colour == 0) {
-        const int grey = m_chroma.uniformDc[128];
-        encodeDcOnly(grey, m_lastDc[1], m_dcChroma, m_acChroma);
-        encodeDcOnly(grey, m_lastDc[2], m_dcChroma, m_acChroma);
+        const int grey = t.chroma.uniformDc[128];
+        dcOnly(grey);
+        dcOnly(grey);
         return;
     }
     // Cb and Cr of the rows the chroma rows are made of, then the 2x2 means
@@ -482,140 +710,49 @@ void ScheduleJpegEncoder::encodeMcu(const quint32* const* R, const int* ChromaA,
         bool flat = true;
         for (int i = 1; i < 64 && flat; ++i)
             flat = sub[i] == sub[0];
-        if (flat) {
-            encodeDcOnly(m_chroma.uniformDc[sub[0]], m_lastDc[1 + k], m_dcChroma, m_acChroma);
-        } else {
-            const std::uint64_t nonzero = transform(sub, 8, m_chroma, coef);
-            encodeBlock(coef, nonzero, m_lastDc[1 + k], m_dcChroma, m_acChroma);
-        }
+        if (flat)
+            dcOnly(t.chroma.uniformDc[sub[0]]);
+        else
+            codeChromaBlock(sub, 8, Out);
     }
 }
 
-// The accurate integer DCT of the JPEG library (Loeffler, Ligtenberg and
-// Moschytz, 13-bit constants, two extra bits between the passes), then the
-// quantization. Out: the coefficients in zigzag order; the result has bit k
-// set where the k-th AC coefficient (k >= 1) is not zero.
-std::uint64_t ScheduleJpegEncoder::transform(const std::uint8_t* Samples, int Stride, const Quantizer& Q,
-                                             std::int16_t* Out)
+int ScheduleJpegEncoder::RowCoder::codeLumaBlock(const std::uint8_t* Samples, CodedRows& Out)
 {
-    constexpr int ConstBits = 13, Pass1Bits = 2;
-    constexpr std::int32_t F0298 = 2446, F0390 = 3196, F0541 = 4433, F0765 = 6270, F0899 = 7373, F1175 = 9633,
-                           F1501 = 12299, F1847 = 15137, F1961 = 16069, F2053 = 16819, F2562 = 20995,
-                           F3072 = 25172;
-    std::int32_t d[64];
-    // rows
+    // The lines and letters of a schedule give the same blocks again and
+    // again (a rule along a whole row, a letter at the same offset), so the
+    // coded AC bits of a block are kept by its 64 samples, for this coder's
+    // picture and quantization; a block of other samples at the same place
+    // of the table replaces it.
+    std::uint64_t key[8];
+    std::uint64_t hash = 0;
     for (int i = 0; i < 8; ++i) {
-        const std::uint8_t* s = Samples + i * Stride;
-        std::int32_t* p = d + i * 8;
-        const std::int32_t tmp0 = s[0] + s[7] - 256, tmp7 = s[0] - s[7];
-        const std::int32_t tmp1 = s[1] + s[6] - 256, tmp6 = s[1] - s[6];
-        const std::int32_t tmp2 = s[2] + s[5] - 256, tmp5 = s[2] - s[5];
-        const std::int32_t tmp3 = s[3] + s[4] - 256, tmp4 = s[3] - s[4];
-        const std::int32_t tmp10 = tmp0 + tmp3, tmp13 = tmp0 - tmp3;
-        const std::int32_t tmp11 = tmp1 + tmp2, tmp12 = tmp1 - tmp2;
-        constexpr int n = ConstBits - Pass1Bits;
-        constexpr std::int32_t r = 1 << (n - 1);
-        p[0] = (tmp10 + tmp11) * (1 << Pass1Bits);
-        p[4] = (tmp10 - tmp11) * (1 << Pass1Bits);
-        const std::int32_t z1e = (tmp12 + tmp13) * F0541;
-        p[2] = (z1e + tmp13 * F0765 + r) >> n;
-        p[6] = (z1e - tmp12 * F1847 + r) >> n;
-        const std::int32_t z3 = tmp4 + tmp6, z4 = tmp5 + tmp7;
-        const std::int32_t z5 = (z3 + z4) * F1175;
-        const std::int32_t z1 = (tmp4 + tmp7) * -F0899, z2 = (tmp5 + tmp6) * -F2562;
-        const std::int32_t z3s = z3 * -F1961 + z5, z4s = z4 * -F0390 + z5;
-        p[7] = (tmp4 * F0298 + z1 + z3s + r) >> n;
-        p[5] = (tmp5 * F2053 + z2 + z4s + r) >> n;
-        p[3] = (tmp6 * F3072 + z2 + z3s + r) >> n;
-        p[1] = (tmp7 * F1501 + z1 + z4s + r) >> n;
+        std::memcpy(&key[i], Samples + i * 16, 8);
+        hash = (hash ^ key[i]) * 0x9e3779b97f4a7c15ull;
     }
-    // columns, leaving the coefficients scaled up by eight
-    for (int c = 0; c < 8; ++c) {
-        std::int32_t* p = d + c;
-        const std::int32_t tmp0 = p[0] + p[56], tmp7 = p[0] - p[56];
-        const std::int32_t tmp1 = p[8] + p[48], tmp6 = p[8] - p[48];
-        const std::int32_t tmp2 = p[16] + p[40], tmp5 = p[16] - p[40];
-        const std::int32_t tmp3 = p[24] + p[32], tmp4 = p[24] - p[32];
-        const std::int32_t tmp10 = tmp0 + tmp3, tmp13 = tmp0 - tmp3;
-        const std::int32_t tmp11 = tmp1 + tmp2, tmp12 = tmp1 - tmp2;
-        constexpr int n = ConstBits + Pass1Bits;
-        constexpr std::int32_t r = 1 << (n - 1);
-        constexpr std::int32_t re = 1 << (Pass1Bits - 1);
-        p[0] = (tmp10 + tmp11 + re) >> Pass1Bits;
-        p[32] = (tmp10 - tmp11 + re) >> Pass1Bits;
-        const std::int32_t z1e = (tmp12 + tmp13) * F0541;
-        p[16] = (z1e + tmp13 * F0765 + r) >> n;
-        p[48] = (z1e - tmp12 * F1847 + r) >> n;
-        const std::int32_t z3 = tmp4 + tmp6, z4 = tmp5 + tmp7;
-        const std::int32_t z5 = (z3 + z4) * F1175;
-        const std::int32_t z1 = (tmp4 + tmp7) * -F0899, z2 = (tmp5 + tmp6) * -F2562;
-        const std::int32_t z3s = z3 * -F1961 + z5, z4s = z4 * -F0390 + z5;
-        p[56] = (tmp4 * F0298 + z1 + z3s + r) >> n;
-        p[40] = (tmp5 * F2053 + z2 + z4s + r) >> n;
-        p[24] = (tmp6 * F3072 + z2 + z3s + r) >> n;
-        p[8] = (tmp7 * F1501 + z1 + z4s + r) >> n;
+    CodedBlock& entry = m_lumaBlocks[size_t(hash >> (64 - 12))];
+    if (!entry.used || std::memcmp(entry.key, key, sizeof(key)) != 0) {
+        std::int16_t zz[64];
+        const std::uint64_t nonzero = transform(Samples, 16, m_tables.luma, zz);
+        std::memcpy(entry.key, key, sizeof(key));
+        entry.used = true;
+        entry.dc = zz[0];
+        entry.ac.clear();
+        AcBits bits(entry.ac);
+        codeAc(zz, nonzero, m_tables.acLuma, bits);
     }
-    std::uint64_t nonzero = 0;
-    for (int k = 0; k < 64; ++k) {
-        const std::int32_t x = d[Zigzag[k]];
-        const std::uint32_t a = std::uint32_t(x < 0 ? -x : x);
-        const std::int32_t q = std::int32_t(((a + Q.correction[size_t(k)]) * Q.reciprocal[size_t(k)]) >> Q.shift[size_t(k)]);
-        Out[k] = std::int16_t(x < 0 ? -q : q);
-        nonzero |= std::uint64_t(q != 0) << k;
-    }
-    return nonzero & ~std::uint64_t(1);
+    Out.dc.push_back(entry.dc);
+    Out.ac.insert(Out.ac.end(), entry.ac.begin(), entry.ac.end());
+    return entry.dc;
 }
 
-void ScheduleJpegEncoder::encodeDcOnly(int DcValue, int& LastDc, const Huffman& Dc, const Huffman& Ac)
+void ScheduleJpegEncoder::RowCoder::codeChromaBlock(const std::uint8_t* Samples, int Stride, CodedRows& Out)
 {
-    int diff = DcValue - LastDc;
-    LastDc = DcValue;
-    int bits = diff;
-    if (diff < 0) {
-        diff = -diff;
-        --bits;
-    }
-    const int n = bitLength(std::uint32_t(diff));
-    // the category's code, its bits and the end of block in one go
-    const std::uint32_t value = std::uint32_t(bits) & ((1u << n) - 1);
-    putBits((((std::uint32_t(Dc.code[size_t(n)]) << n) | value) << Ac.size[0]) | Ac.code[0],
-            Dc.size[size_t(n)] + n + Ac.size[0]);
-}
-
-void ScheduleJpegEncoder::encodeBlock(const std::int16_t* Zz, std::uint64_t Nonzero, int& LastDc, const Huffman& Dc,
-                                      const Huffman& Ac)
-{
-    int diff = Zz[0] - LastDc;
-    LastDc = Zz[0];
-    int bits = diff;
-    if (diff < 0) {
-        diff = -diff;
-        --bits;
-    }
-    int n = bitLength(std::uint32_t(diff));
-    putBits((std::uint32_t(Dc.code[size_t(n)]) << n) | (std::uint32_t(bits) & ((1u << n) - 1)), Dc.size[size_t(n)] + n);
-    int last = 0; // the last coefficient written
-    while (Nonzero) {
-        const int k = std::countr_zero(Nonzero);
-        Nonzero &= Nonzero - 1;
-        int run = k - last - 1;
-        last = k;
-        while (run > 15) {
-            putBits(Ac.code[0xf0], Ac.size[0xf0]);
-            run -= 16;
-        }
-        int v = Zz[k];
-        int b = v;
-        if (v < 0) {
-            v = -v;
-            --b;
-        }
-        n = bitLength(std::uint32_t(v));
-        const size_t symbol = size_t((run << 4) + n);
-        putBits((std::uint32_t(Ac.code[symbol]) << n) | (std::uint32_t(b) & ((1u << n) - 1)), Ac.size[symbol] + n);
-    }
-    if (last < 63)
-        putBits(Ac.code[0], Ac.size[0]);
+    std::int16_t zz[64];
+    const std::uint64_t nonzero = transform(Samples, Stride, m_tables.chroma, zz);
+    Out.dc.push_back(zz[0]);
+    AcBits bits(Out.ac);
+    codeAc(zz, nonzero, m_tables.acChroma, bits);
 }
 
 void ScheduleJpegEncoder::putBits(std::uint32_t Bits, int Count)

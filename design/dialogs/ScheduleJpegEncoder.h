@@ -4,11 +4,28 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QIODevice;
 
 namespace DesignSchedulePicture {
+
+// The blocks of some whole macroblock rows, coded but not joined yet: each
+// block's quantized DC and its AC codes (ScheduleJpegEncoder::put joins
+// them, in the picture's order, with the DC of each told against the one
+// before it).
+struct CodedRows {
+    std::vector<std::int16_t> dc;
+    // per block: its count of AC bits (0: the end of block alone), then the
+    // bits 32 a word, the last word's right-aligned
+    std::vector<std::uint32_t> ac;
+    void clear()
+    {
+        dc.clear();
+        ac.clear();
+    }
+};
 
 // A baseline JPEG encoder of RGB32 rows that writes, byte for byte, the file
 // Qt's image writer writes of the same picture through the JPEG library it
@@ -19,10 +36,13 @@ namespace DesignSchedulePicture {
 // text: a 16 x 16 macroblock of one colour costs a compare of its pixels and
 // a few bits, a grey one needs no colour conversion, and only blocks with
 // detail go through the DCT. The pixels are taken in rows, in any number at
-// a time, so that a picture painted band by band is never held whole.
+// a time, so that a picture painted band by band is never held whole; the
+// rows of a picture may be coded on several threads at once (RowCoder) and
+// joined in their order (put).
 class ScheduleJpegEncoder {
 public:
     explicit ScheduleJpegEncoder(QIODevice& Device);
+    ~ScheduleJpegEncoder();
     ScheduleJpegEncoder(const ScheduleJpegEncoder&) = delete;
     ScheduleJpegEncoder& operator=(const ScheduleJpegEncoder&) = delete;
 
@@ -37,25 +57,44 @@ public:
     // The end of the picture, once every row is written.
     bool finish();
 
-private:
-    struct Huffman {
-        std::array<std::uint16_t, 256> code{};
-        std::array<std::uint8_t, 256> size{};
-    };
-    struct Quantizer {
-        // per coefficient in zigzag order: (|x| + correction) * reciprocal >> shift
-        std::array<std::uint32_t, 64> reciprocal{};
-        std::array<std::uint32_t, 64> correction{};
-        std::array<std::uint8_t, 64> shift{};
-        // the quantized DC of a block of one sample value
-        std::array<std::int16_t, 256> uniformDc{};
+    struct Tables;
+
+    // Codes the rows from FirstRow (a multiple of 16) on, given in their
+    // order, into whole macroblock rows; the picture's last row ends the last
+    // one. Its own state only: one coder a thread, the encoder started.
+    class RowCoder {
+    public:
+        RowCoder(const ScheduleJpegEncoder& Encoder, int FirstRow);
+        ~RowCoder();
+        RowCoder(const RowCoder&) = delete;
+        RowCoder& operator=(const RowCoder&) = delete;
+        // false past the picture's last row
+        bool write(const quint32* const* Rows, int Count, CodedRows& Out);
+
+    private:
+        struct CodedBlock;
+        void codeMcuRow(const quint32* const* Rows, CodedRows& Out);
+        void codeMcu(const quint32* const* R, const int* ChromaA, const int* ChromaB, bool LastCol, bool LastRow,
+                     CodedRows& Out);
+        int codeLumaBlock(const std::uint8_t* Samples, CodedRows& Out);
+        void codeChromaBlock(const std::uint8_t* Samples, int Stride, CodedRows& Out);
+
+        const Tables& m_tables;
+        int m_width = 0;
+        int m_height = 0;
+        int m_rowsIn = 0;   // the next row to be given
+        int m_rowsDone = 0; // the first row not coded yet
+        std::vector<quint32> m_carry; // rows of a macroblock row not complete yet
+        int m_carryRows = 0;
+        std::vector<quint32> m_edge;  // a macroblock at the right edge, columns repeated
+        std::vector<CodedBlock> m_lumaBlocks; // by a hash of their samples
     };
 
-    void encodeMcuRow(const quint32* const* Rows);
-    void encodeMcu(const quint32* const* R, const int* ChromaA, const int* ChromaB, bool LastCol, bool LastRow);
-    static std::uint64_t transform(const std::uint8_t* Samples, int Stride, const Quantizer& Q, std::int16_t* Out);
-    void encodeBlock(const std::int16_t* Zz, std::uint64_t Nonzero, int& LastDc, const Huffman& Dc, const Huffman& Ac);
-    void encodeDcOnly(int DcValue, int& LastDc, const Huffman& Dc, const Huffman& Ac);
+    // Joins rows coded by a RowCoder after the rows joined before them.
+    // False once the device refused a write.
+    bool put(const CodedRows& Coded);
+
+private:
     void putBits(std::uint32_t Bits, int Count);
     void flushBits();
     bool sendOut();
@@ -63,17 +102,14 @@ private:
                 const std::array<int, 64>& ChromaTable);
 
     QIODevice& m_device;
+    std::unique_ptr<Tables> m_tables;
+    std::unique_ptr<RowCoder> m_coder; // for write
+    CodedRows m_coded;
     int m_width = 0;
     int m_height = 0;
-    int m_rowsIn = 0;   // rows taken so far
-    int m_rowsDone = 0; // rows encoded (whole macroblock rows)
+    size_t m_blocks = 0;    // blocks of the picture
+    size_t m_blocksPut = 0; // blocks joined so far
     bool m_failed = false;
-    bool m_started = false;
-    std::vector<quint32> m_carry; // rows of a macroblock row not complete yet
-    int m_carryRows = 0;
-    std::vector<quint32> m_edge; // a macroblock at the right edge, columns repeated
-    Quantizer m_luma, m_chroma;
-    Huffman m_dcLuma, m_acLuma, m_dcChroma, m_acChroma;
     int m_lastDc[3] = {0, 0, 0};
     std::uint64_t m_bitBuffer = 0;
     int m_bitCount = 0;
