@@ -4,11 +4,14 @@
 #include "design/dialogs/ScheduleJpegEncoder.h"
 
 #include <QIODevice>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <future>
+#include <mutex>
 
 namespace DesignSchedulePicture {
 
@@ -270,7 +273,13 @@ void ScheduleRecorder::paintBand(KXPainterCanvas& Canvas, int Top, int Bottom) c
                 p->setCompositionMode(v[0] ? QPainter::RasterOp_SourceXorDestination
                                            : QPainter::CompositionMode_SourceOver);
             }
-            op.draw(Canvas);
+            {
+                // such a drawing reads the job's reference files through
+                // caches of their own: one band at a time draws one
+                static std::mutex drawing;
+                const std::lock_guard<std::mutex> lock(drawing);
+                op.draw(Canvas);
+            }
             break;
         }
     }
@@ -286,61 +295,92 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
     };
     if (Width <= 0 || Height <= 0)
         return fail(QStringLiteral("The picture is empty."));
+    // The picture is cut into strips of whole macroblock rows, each painted
+    // band by band and coded on a thread of its own; the strips are joined
+    // in their order as they are done.
+    const int mcuRows = (Height + 15) / 16;
+    const int strips = std::clamp(QThread::idealThreadCount(), 1, std::min(4, mcuRows));
+    struct Strip {
+        int top = 0;
+        int bottom = 0;
+        std::vector<std::pair<int, int>> bands;   // rows top..bottom of each band
+        std::vector<std::pair<int, int>> devices; // the rows each is painted on
+        QImage buffer;
+        CodedRows coded;
+    };
+    std::vector<Strip> parts(static_cast<size_t>(strips));
     const std::vector<int> bottoms = Recording.bandBottoms(Height, BandRows);
-    std::vector<std::pair<int, int>> devices;
-    int tallest = 0;
-    for (size_t k = 0, top = 0; k < bottoms.size(); top = size_t(bottoms[k]) + 1, ++k) {
-        devices.push_back(Recording.bandDevice(int(top), bottoms[k], Height));
-        tallest = std::max(tallest, devices.back().second - devices.back().first + 1);
+    for (int t = 0; t < strips; ++t) {
+        Strip& s = parts[size_t(t)];
+        s.top = mcuRows * t / strips * 16;
+        s.bottom = std::min(Height, mcuRows * (t + 1) / strips * 16) - 1;
+        int tallest = 0;
+        for (size_t k = 0, top = 0; k < bottoms.size(); top = size_t(bottoms[k]) + 1, ++k) {
+            // a band crossing the strip's edge is cut there: the device of
+            // each part still holds every call it shows
+            const int from = std::max(int(top), s.top), to = std::min(bottoms[k], s.bottom);
+            if (from > to)
+                continue;
+            s.bands.emplace_back(from, to);
+            s.devices.push_back(Recording.bandDevice(from, to, Height));
+            tallest = std::max(tallest, s.devices.back().second - s.devices.back().first + 1);
+        }
+        s.buffer = QImage(Width, tallest, QImage::Format_RGB32);
+        if (s.buffer.isNull())
+            return fail(
+                QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.").arg(Width).arg(Height));
     }
-    // two bands: one is painted while the encoder, on a thread of its own,
-    // takes the one before
-    QImage buffers[2] = {QImage(Width, tallest, QImage::Format_RGB32), QImage(Width, tallest, QImage::Format_RGB32)};
-    if (buffers[0].isNull() || buffers[1].isNull())
-        return fail(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.").arg(Width).arg(Height));
     const int perMetre = qRound(Dpi / 0.0254);
     ScheduleJpegEncoder encoder(Device);
     // a write the device refused is the save's failure, told by its caller
     if (!encoder.start(Width, Height, perMetre, perMetre, std::clamp(Quality, 0, 100)))
         return false;
-    std::vector<const quint32*> rows[2] = {std::vector<const quint32*>(static_cast<size_t>(tallest)),
-                                           std::vector<const quint32*>(static_cast<size_t>(tallest))};
-    std::future<bool> encoding;
-    int top = 0;
-    for (size_t k = 0; k < bottoms.size(); ++k) {
-        QImage& buffer = buffers[k % 2];
-        std::vector<const quint32*>& bandRows = rows[k % 2];
-        const int bottom = bottoms[k];
-        const auto [deviceTop, deviceBottom] = devices[k];
-        // The band is painted on a device of the rows every call it shows
-        // reaches that could be cut, so that none of them is clipped where
-        // the whole picture does not clip it; only the band's own rows are
-        // cleared and encoded.
-        QImage band(buffer.bits(), Width, deviceBottom - deviceTop + 1, buffer.bytesPerLine(), QImage::Format_RGB32);
-        band.setDotsPerMeterX(perMetre);
-        band.setDotsPerMeterY(perMetre);
-        const int first = top - deviceTop, n = bottom - top + 1;
-        for (int r = first; r < first + n; ++r) {
-            auto* line = reinterpret_cast<quint32*>(band.scanLine(r));
-            std::fill(line, line + Width, 0xffffffffu);
+    std::atomic<bool> stop{false};
+    const auto paintAndCode = [&](Strip& s) {
+        ScheduleJpegEncoder::RowCoder coder(encoder, s.top);
+        std::vector<const quint32*> rows;
+        for (size_t k = 0; k < s.bands.size() && !stop; ++k) {
+            const auto [top, bottom] = s.bands[k];
+            const auto [deviceTop, deviceBottom] = s.devices[k];
+            // The band is painted on a device of the rows every call it shows
+            // reaches that could be cut, so that none of them is clipped where
+            // the whole picture does not clip it; only the band's own rows are
+            // cleared and encoded.
+            QImage band(s.buffer.bits(), Width, deviceBottom - deviceTop + 1, s.buffer.bytesPerLine(),
+                        QImage::Format_RGB32);
+            band.setDotsPerMeterX(perMetre);
+            band.setDotsPerMeterY(perMetre);
+            const int first = top - deviceTop, n = bottom - top + 1;
+            for (int r = first; r < first + n; ++r) {
+                auto* line = reinterpret_cast<quint32*>(band.scanLine(r));
+                std::fill(line, line + Width, 0xffffffffu);
+            }
+            {
+                QPainter painter(&band);
+                painter.translate(0, -deviceTop);
+                KXPainterCanvas canvas(&band, &painter);
+                Recording.paintBand(canvas, top, bottom);
+            }
+            rows.resize(size_t(n));
+            for (int r = 0; r < n; ++r)
+                rows[size_t(r)] = reinterpret_cast<const quint32*>(band.constScanLine(first + r));
+            if (!coder.write(rows.data(), n, s.coded))
+                return false;
         }
-        {
-            QPainter painter(&band);
-            painter.translate(0, -deviceTop);
-            KXPainterCanvas canvas(&band, &painter);
-            Recording.paintBand(canvas, top, bottom);
-        }
-        for (int r = 0; r < n; ++r)
-            bandRows[size_t(r)] = reinterpret_cast<const quint32*>(band.constScanLine(first + r));
-        // the band before is encoded: this buffer's last band was done before it
-        if (encoding.valid() && !encoding.get())
-            return false;
-        encoding = std::async(std::launch::async, [&encoder, &bandRows, n] { return encoder.write(bandRows.data(), n); });
-        top = bottom + 1;
+        return !stop.load();
+    };
+    std::vector<std::future<bool>> running;
+    for (Strip& s : parts)
+        running.push_back(std::async(std::launch::async, paintAndCode, std::ref(s)));
+    bool ok = true;
+    for (size_t t = 0; t < parts.size(); ++t) {
+        ok = running[t].get() && ok && encoder.put(parts[t].coded);
+        if (!ok)
+            stop = true;
+        parts[t].coded = CodedRows();
+        parts[t].buffer = QImage();
     }
-    if (encoding.valid() && !encoding.get())
-        return false;
-    return encoder.finish();
+    return ok && encoder.finish();
 }
 
 } // namespace DesignSchedulePicture
