@@ -300,6 +300,9 @@ struct ScheduleJpegEncoder::Tables {
     Huffman dcLuma, acLuma, dcChroma, acChroma;
 };
 
+// the blocks a coder keeps: 2^LumaBlockBits
+constexpr int LumaBlockBits = 14;
+
 struct ScheduleJpegEncoder::RowCoder::CodedBlock {
     std::uint64_t key[8] = {};
     bool used = false;
@@ -515,7 +518,7 @@ ScheduleJpegEncoder::RowCoder::RowCoder(const ScheduleJpegEncoder& Encoder, int 
 {
     m_carry.assign(size_t(m_width) * 16, 0);
     m_edge.assign(16 * 16, 0);
-    m_lumaBlocks.resize(size_t(1) << 12);
+    m_lumaBlocks.resize(size_t(1) << LumaBlockBits);
 }
 
 ScheduleJpegEncoder::RowCoder::~RowCoder() = default;
@@ -652,9 +655,21 @@ void ScheduleJpegEncoder::RowCoder::codeMcu(const quint32* const* R, const int* 
     alignas(16) std::uint8_t y[256];
     if (colour == 0) {
         // grey: Y is the grey value itself, Cb and Cr are 128
+#if defined(__SSE2__)
+        const __m128i low = _mm_set1_epi32(0xff);
+        for (int i = 0; i < 16; ++i) {
+            const __m128i* row = reinterpret_cast<const __m128i*>(R[i]);
+            const __m128i a = _mm_packs_epi32(_mm_and_si128(_mm_loadu_si128(row), low),
+                                              _mm_and_si128(_mm_loadu_si128(row + 1), low));
+            const __m128i b = _mm_packs_epi32(_mm_and_si128(_mm_loadu_si128(row + 2), low),
+                                              _mm_and_si128(_mm_loadu_si128(row + 3), low));
+            _mm_store_si128(reinterpret_cast<__m128i*>(y + i * 16), _mm_packus_epi16(a, b));
+        }
+#else
         for (int i = 0; i < 16; ++i)
             for (int c = 0; c < 16; ++c)
                 y[i * 16 + c] = std::uint8_t(R[i][c] & 0xff);
+#endif
     } else {
         for (int i = 0; i < 16; ++i)
             for (int c = 0; c < 16; ++c)
@@ -674,11 +689,15 @@ void ScheduleJpegEncoder::RowCoder::codeMcu(const quint32* const* R, const int* 
             continue;
         }
         const std::uint8_t* s = y + by * 8 * 16 + bx * 8;
-        std::uint8_t v = s[0];
-        bool flat = true;
-        for (int i = 0; i < 8 && flat; ++i)
-            for (int c = 0; c < 8; ++c)
-                flat = flat && s[i * 16 + c] == v;
+        const std::uint8_t v = s[0];
+        const std::uint64_t all = v * 0x0101010101010101ull;
+        std::uint64_t other = 0;
+        for (int i = 0; i < 8; ++i) {
+            std::uint64_t row;
+            std::memcpy(&row, s + i * 16, 8);
+            other |= row ^ all;
+        }
+        const bool flat = other == 0;
         if (flat) {
             dc[b] = t.luma.uniformDc[v];
             dcOnly(dc[b]);
@@ -730,7 +749,7 @@ int ScheduleJpegEncoder::RowCoder::codeLumaBlock(const std::uint8_t* Samples, Co
         std::memcpy(&key[i], Samples + i * 16, 8);
         hash = (hash ^ key[i]) * 0x9e3779b97f4a7c15ull;
     }
-    CodedBlock& entry = m_lumaBlocks[size_t(hash >> (64 - 12))];
+    CodedBlock& entry = m_lumaBlocks[size_t(hash >> (64 - LumaBlockBits))];
     if (!entry.used || std::memcmp(entry.key, key, sizeof(key)) != 0) {
         std::int16_t zz[64];
         const std::uint64_t nonzero = transform(Samples, 16, m_tables.luma, zz);
