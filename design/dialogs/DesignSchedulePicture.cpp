@@ -12,6 +12,7 @@
 #include <cmath>
 #include <future>
 #include <mutex>
+#include <thread>
 
 namespace DesignSchedulePicture {
 
@@ -295,26 +296,28 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
     };
     if (Width <= 0 || Height <= 0)
         return fail(QStringLiteral("The picture is empty."));
-    // The picture is cut into strips of whole macroblock rows, each painted
-    // band by band and coded on a thread of its own; the strips are joined
-    // in their order as they are done.
+    // The picture is cut into strips of whole macroblock rows, painted band
+    // by band and coded by a few threads, each taking the next strip not
+    // taken yet; the strips are joined in their order as they are done, the
+    // first ones while the last are still painted.
     const int mcuRows = (Height + 15) / 16;
-    const int strips = std::clamp(QThread::idealThreadCount(), 1, std::min(4, mcuRows));
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, std::min(4, mcuRows));
+    const int strips = std::min(mcuRows, 4 * threads);
     struct Strip {
         int top = 0;
         int bottom = 0;
         std::vector<std::pair<int, int>> bands;   // rows top..bottom of each band
         std::vector<std::pair<int, int>> devices; // the rows each is painted on
-        QImage buffer;
         CodedRows coded;
+        std::promise<bool> done;
     };
     std::vector<Strip> parts(static_cast<size_t>(strips));
     const std::vector<int> bottoms = Recording.bandBottoms(Height, BandRows);
+    int tallest = 0;
     for (int t = 0; t < strips; ++t) {
         Strip& s = parts[size_t(t)];
         s.top = mcuRows * t / strips * 16;
         s.bottom = std::min(Height, mcuRows * (t + 1) / strips * 16) - 1;
-        int tallest = 0;
         for (size_t k = 0, top = 0; k < bottoms.size(); top = size_t(bottoms[k]) + 1, ++k) {
             // a band crossing the strip's edge is cut there: the device of
             // each part still holds every call it shows
@@ -325,8 +328,11 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
             s.devices.push_back(Recording.bandDevice(from, to, Height));
             tallest = std::max(tallest, s.devices.back().second - s.devices.back().first + 1);
         }
-        s.buffer = QImage(Width, tallest, QImage::Format_RGB32);
-        if (s.buffer.isNull())
+    }
+    std::vector<QImage> buffers;
+    for (int t = 0; t < threads; ++t) {
+        buffers.emplace_back(Width, tallest, QImage::Format_RGB32);
+        if (buffers.back().isNull())
             return fail(
                 QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.").arg(Width).arg(Height));
     }
@@ -336,7 +342,7 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
     if (!encoder.start(Width, Height, perMetre, perMetre, std::clamp(Quality, 0, 100)))
         return false;
     std::atomic<bool> stop{false};
-    const auto paintAndCode = [&](Strip& s) {
+    const auto paintAndCode = [&](Strip& s, QImage& Buffer) {
         ScheduleJpegEncoder::RowCoder coder(encoder, s.top);
         std::vector<const quint32*> rows;
         for (size_t k = 0; k < s.bands.size() && !stop; ++k) {
@@ -346,7 +352,7 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
             // reaches that could be cut, so that none of them is clipped where
             // the whole picture does not clip it; only the band's own rows are
             // cleared and encoded.
-            QImage band(s.buffer.bits(), Width, deviceBottom - deviceTop + 1, s.buffer.bytesPerLine(),
+            QImage band(Buffer.bits(), Width, deviceBottom - deviceTop + 1, Buffer.bytesPerLine(),
                         QImage::Format_RGB32);
             band.setDotsPerMeterX(perMetre);
             band.setDotsPerMeterY(perMetre);
@@ -369,17 +375,31 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
         }
         return !stop.load();
     };
-    std::vector<std::future<bool>> running;
-    for (Strip& s : parts)
-        running.push_back(std::async(std::launch::async, paintAndCode, std::ref(s)));
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            for (size_t k = next++; k < parts.size(); k = next++) {
+                bool ok = false;
+                try {
+                    ok = paintAndCode(parts[k], buffers[size_t(t)]);
+                } catch (const std::bad_alloc&) {
+                    ok = false;
+                }
+                parts[k].done.set_value(ok);
+            }
+        });
     bool ok = true;
-    for (size_t t = 0; t < parts.size(); ++t) {
-        ok = running[t].get() && ok && encoder.put(parts[t].coded);
-        if (!ok)
+    for (Strip& s : parts) {
+        ok = s.done.get_future().get() && encoder.put(s.coded);
+        s.coded = CodedRows();
+        if (!ok) {
             stop = true;
-        parts[t].coded = CodedRows();
-        parts[t].buffer = QImage();
+            break;
+        }
     }
+    for (std::thread& w : workers)
+        w.join();
     return ok && encoder.finish();
 }
 
