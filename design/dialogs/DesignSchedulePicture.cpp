@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -342,8 +343,9 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
     if (!encoder.start(Width, Height, perMetre, perMetre, std::clamp(Quality, 0, 100)))
         return false;
     std::atomic<bool> stop{false};
-    const auto paintAndCode = [&](Strip& s, QImage& Buffer) {
-        ScheduleJpegEncoder::RowCoder coder(encoder, s.top);
+    const auto paintAndCode = [&](Strip& s, QImage& Buffer, ScheduleJpegEncoder::RowCoder& coder) {
+        if (!coder.startAt(s.top))
+            return false;
         std::vector<const quint32*> rows;
         for (size_t k = 0; k < s.bands.size() && !stop; ++k) {
             const auto [top, bottom] = s.bands[k];
@@ -379,10 +381,14 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([&, t] {
+            // a coder a thread, which keeps its coded blocks from strip to strip
+            std::unique_ptr<ScheduleJpegEncoder::RowCoder> coder;
             for (size_t k = next++; k < parts.size(); k = next++) {
                 bool ok = false;
                 try {
-                    ok = paintAndCode(parts[k], buffers[size_t(t)]);
+                    if (!coder)
+                        coder = std::make_unique<ScheduleJpegEncoder::RowCoder>(encoder, parts[k].top);
+                    ok = paintAndCode(parts[k], buffers[size_t(t)], *coder);
                 } catch (const std::bad_alloc&) {
                     ok = false;
                 }

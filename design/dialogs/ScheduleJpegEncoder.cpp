@@ -154,6 +154,11 @@ struct Quantizer {
     std::array<std::uint32_t, 64> reciprocal{};
     std::array<std::uint32_t, 64> correction{};
     std::array<std::uint8_t, 64> shift{};
+    // the same in natural order, for eight at a time: the reciprocal, the
+    // correction and 2^(32 - shift)
+    alignas(16) std::array<std::uint16_t, 64> reciprocal16{};
+    alignas(16) std::array<std::uint16_t, 64> correction16{};
+    alignas(16) std::array<std::uint16_t, 64> scale16{};
     // the quantized DC of a block of one sample value
     std::array<std::int16_t, 256> uniformDc{};
 };
@@ -222,13 +227,39 @@ std::uint64_t transform(const std::uint8_t* Samples, int Stride, const Quantizer
         p[8] = (tmp7 * F1501 + z1 + z4s + r) >> n;
     }
     std::uint64_t nonzero = 0;
+#if defined(__SSE2__)
+    // eight coefficients at a time in 16 bits: (|x| + c) * r >> 16, times
+    // 2^(32 - s) >> 16, as the library's own vector quantizer does
+    alignas(16) std::int16_t natural[64];
+    for (int i = 0; i < 64; i += 8) {
+        const __m128i x = _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 4)));
+        const __m128i sign = _mm_srai_epi16(x, 15);
+        __m128i a = _mm_sub_epi16(_mm_xor_si128(x, sign), sign);
+        a = _mm_add_epi16(a, _mm_load_si128(reinterpret_cast<const __m128i*>(Q.correction16.data() + i)));
+        a = _mm_mulhi_epu16(a, _mm_load_si128(reinterpret_cast<const __m128i*>(Q.reciprocal16.data() + i)));
+        a = _mm_mulhi_epu16(a, _mm_load_si128(reinterpret_cast<const __m128i*>(Q.scale16.data() + i)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(natural + i), _mm_sub_epi16(_mm_xor_si128(a, sign), sign));
+    }
+    for (int k = 0; k < 64; ++k)
+        Out[k] = natural[Zigzag[k]];
+    const __m128i zero = _mm_setzero_si128();
+    for (int k = 0; k < 64; k += 16) {
+        const __m128i z0 = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Out + k)), zero);
+        const __m128i z1 = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(Out + k + 8)), zero);
+        const auto zeros = unsigned(_mm_movemask_epi8(_mm_packs_epi16(z0, z1)));
+        nonzero |= std::uint64_t(~zeros & 0xffffu) << k;
+    }
+#else
     for (int k = 0; k < 64; ++k) {
         const std::int32_t x = d[Zigzag[k]];
         const std::uint32_t a = std::uint32_t(x < 0 ? -x : x);
-        const std::int32_t q = std::int32_t(((a + Q.correction[size_t(k)]) * Q.reciprocal[size_t(k)]) >> Q.shift[size_t(k)]);
+        const std::int32_t q =
+            std::int32_t(((a + Q.correction[size_t(k)]) * Q.reciprocal[size_t(k)]) >> Q.shift[size_t(k)]);
         Out[k] = std::int16_t(x < 0 ? -q : q);
         nonzero |= std::uint64_t(q != 0) << k;
     }
+#endif
     return nonzero & ~std::uint64_t(1);
 }
 
@@ -351,6 +382,10 @@ bool ScheduleJpegEncoder::start(int Width, int Height, int DotsPerMeterX, int Do
             q->reciprocal[i] = std::uint32_t(reciprocal);
             q->correction[i] = correction;
             q->shift[i] = std::uint8_t(shift);
+            const size_t natural = size_t(Zigzag[i]);
+            q->reciprocal16[natural] = std::uint16_t(reciprocal);
+            q->correction16[natural] = std::uint16_t(correction);
+            q->scale16[natural] = std::uint16_t(1u << (32 - shift));
         }
         std::uint8_t flat[64];
         std::int16_t coef[64];
@@ -522,6 +557,14 @@ ScheduleJpegEncoder::RowCoder::RowCoder(const ScheduleJpegEncoder& Encoder, int 
 }
 
 ScheduleJpegEncoder::RowCoder::~RowCoder() = default;
+
+bool ScheduleJpegEncoder::RowCoder::startAt(int FirstRow)
+{
+    if (m_carryRows > 0 || FirstRow < 0 || FirstRow % 16 != 0 || FirstRow >= m_height)
+        return false;
+    m_rowsIn = m_rowsDone = FirstRow;
+    return true;
+}
 
 bool ScheduleJpegEncoder::RowCoder::write(const quint32* const* Rows, int Count, CodedRows& Out)
 {

@@ -68,6 +68,9 @@ public:
         ~RowCoder();
         RowCoder(const RowCoder&) = delete;
         RowCoder& operator=(const RowCoder&) = delete;
+        // Goes on at FirstRow (a multiple of 16), the blocks it keeps kept;
+        // false where the rows before are not whole macroblock rows.
+        bool startAt(int FirstRow);
         // false past the picture's last row
         bool write(const quint32* const* Rows, int Count, CodedRows& Out);
 
