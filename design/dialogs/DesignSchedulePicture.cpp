@@ -302,7 +302,7 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
     // taken yet; the strips are joined in their order as they are done, the
     // first ones while the last are still painted.
     const int mcuRows = (Height + 15) / 16;
-    const int threads = std::clamp(QThread::idealThreadCount(), 1, std::min(4, mcuRows));
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, std::min(6, mcuRows));
     const int strips = std::min(mcuRows, 4 * threads);
     struct Strip {
         int top = 0;
@@ -372,6 +372,12 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
             rows.resize(size_t(n));
             for (int r = 0; r < n; ++r)
                 rows[size_t(r)] = reinterpret_cast<const quint32*>(band.constScanLine(first + r));
+            if (s.coded.dc.empty()) {
+                // some 6 blocks a macroblock, most of them of a few words
+                const size_t blocks = size_t((Width + 15) / 16) * size_t((s.bottom - s.top + 16) / 16) * 6;
+                s.coded.dc.reserve(blocks);
+                s.coded.ac.reserve(blocks * 3);
+            }
             if (!coder.write(rows.data(), n, s.coded))
                 return false;
         }
