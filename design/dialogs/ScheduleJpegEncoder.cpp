@@ -178,6 +178,14 @@ std::uint64_t transform(const std::uint8_t* Samples, int Stride, const Quantizer
     for (int i = 0; i < 8; ++i) {
         const std::uint8_t* s = Samples + i * Stride;
         std::int32_t* p = d + i * 8;
+        std::uint64_t row;
+        std::memcpy(&row, s, 8);
+        if (row == s[0] * 0x0101010101010101ull) {
+            // a row of one value (paper, a rule) has its DC alone
+            p[0] = (s[0] - 128) * 8 * (1 << Pass1Bits);
+            std::fill(p + 1, p + 8, 0);
+            continue;
+        }
         const std::int32_t tmp0 = s[0] + s[7] - 256, tmp7 = s[0] - s[7];
         const std::int32_t tmp1 = s[1] + s[6] - 256, tmp6 = s[1] - s[6];
         const std::int32_t tmp2 = s[2] + s[5] - 256, tmp5 = s[2] - s[5];
