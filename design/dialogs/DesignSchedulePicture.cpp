@@ -384,6 +384,7 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
         return !stop.load();
     };
     std::atomic<size_t> next{0};
+    std::atomic<bool> outOfMemory{false};
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([&, t] {
@@ -396,7 +397,7 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
                         coder = std::make_unique<ScheduleJpegEncoder::RowCoder>(encoder, parts[k].top);
                     ok = paintAndCode(parts[k], buffers[size_t(t)], *coder);
                 } catch (const std::bad_alloc&) {
-                    ok = false;
+                    outOfMemory = true;
                 }
                 parts[k].done.set_value(ok);
             }
@@ -412,6 +413,8 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
     }
     for (std::thread& w : workers)
         w.join();
+    if (outOfMemory)
+        return fail(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.").arg(Width).arg(Height));
     return ok && encoder.finish();
 }
 
