@@ -133,10 +133,10 @@ void fillHuffman(const std::uint8_t* Bits, const std::uint8_t* Values, std::uint
     }
 }
 
-// the bytes sent to the device at a time, and room above them for a
-// macroblock (six blocks of at most 64 codes of 31 bits, each byte stuffed)
+// the bytes sent to the device at a time, and room above them for a block
+// (at most 64 codes of 31 bits, each byte stuffed, and the end of the file)
 constexpr size_t OutBuffer = size_t(1) << 16;
-constexpr size_t OutSlack = 6 * 64 * 31 / 8 * 2 + 64;
+constexpr size_t OutSlack = 64 * 31 / 8 * 2 + 64;
 
 void put16(std::vector<char>& Out, int V)
 {
@@ -500,6 +500,10 @@ bool ScheduleJpegEncoder::put(const CodedRows& Coded)
     const Tables& t = *m_tables;
     size_t a = 0;
     for (size_t b = 0; b < Coded.dc.size(); ++b) {
+        // the buffer keeps room for the largest block: every block, the
+        // ones of a DC alone too, is let in only below the mark
+        if (m_outLength >= OutBuffer && !sendOut())
+            return false;
         // Y, Y, Y, Y, Cb, Cr
         const int inMcu = int((m_blocksPut + b) % 6);
         const int component = inMcu < 4 ? 0 : inMcu - 3;
@@ -527,9 +531,6 @@ bool ScheduleJpegEncoder::put(const CodedRows& Coded)
             putBits(Coded.ac[a++], 32);
         if (acCount % 32)
             putBits(Coded.ac[a++], int(acCount % 32));
-        // the buffer keeps room for the largest block
-        if (m_outLength >= OutBuffer && !sendOut())
-            return false;
     }
     m_blocksPut += Coded.dc.size();
     return sendOut();

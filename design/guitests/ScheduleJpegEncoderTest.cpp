@@ -183,6 +183,12 @@ std::vector<Case> cases()
         {"coloured areas 45 x 45", picture(45, 45, colouredAreas)},
         {"coloured areas 130 x 97", picture(130, 97, colouredAreas)},
         {"checkerboard 24 x 17", picture(24, 17, checkerboard)},
+        // more bytes than go to the device at once, then a long run of paper
+        {"noise over paper 1000 x 6000", picture(1000, 6000, [](QImage& i) {
+             QImage top = i.copy(0, 0, 1000, 150);
+             noise(top, 10, false);
+             QPainter(&i).drawImage(0, 0, top);
+         })},
     };
 }
 
