@@ -1,17 +1,19 @@
 #include "design/dialogs/DesignSchedulePicture.h"
 
 #include "core/print/KXFontMap.h"
+#include "design/dialogs/ScheduleJpegEncoder.h"
 
 #include <QIODevice>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
 #include <future>
-
-#include <jpeglib.h>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace DesignSchedulePicture {
 
@@ -273,140 +275,17 @@ void ScheduleRecorder::paintBand(KXPainterCanvas& Canvas, int Top, int Bottom) c
                 p->setCompositionMode(v[0] ? QPainter::RasterOp_SourceXorDestination
                                            : QPainter::CompositionMode_SourceOver);
             }
-            op.draw(Canvas);
+            {
+                // such a drawing reads the job's reference files through
+                // caches of their own: one band at a time draws one
+                static std::mutex drawing;
+                const std::lock_guard<std::mutex> lock(drawing);
+                op.draw(Canvas);
+            }
             break;
         }
     }
 }
-
-namespace {
-
-// libjpeg's errors end the call that met them by a jump back to it; the
-// functions that jump keep nothing that needs destroying.
-struct ErrorManager {
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void errorExit(j_common_ptr Info)
-{
-    std::longjmp(reinterpret_cast<ErrorManager*>(Info->err)->jump, 1);
-}
-
-void quietMessage(j_common_ptr) {}
-
-struct Destination {
-    jpeg_destination_mgr mgr;
-    QIODevice* device = nullptr;
-    JOCTET buffer[16384];
-};
-
-void initDestination(j_compress_ptr Info)
-{
-    auto* d = reinterpret_cast<Destination*>(Info->dest);
-    d->mgr.next_output_byte = d->buffer;
-    d->mgr.free_in_buffer = sizeof(d->buffer);
-}
-
-boolean emptyBuffer(j_compress_ptr Info)
-{
-    auto* d = reinterpret_cast<Destination*>(Info->dest);
-    if (d->device->write(reinterpret_cast<const char*>(d->buffer), sizeof(d->buffer)) != qint64(sizeof(d->buffer)))
-        (*Info->err->error_exit)(reinterpret_cast<j_common_ptr>(Info));
-    d->mgr.next_output_byte = d->buffer;
-    d->mgr.free_in_buffer = sizeof(d->buffer);
-    return TRUE;
-}
-
-void termDestination(j_compress_ptr Info)
-{
-    auto* d = reinterpret_cast<Destination*>(Info->dest);
-    const qint64 n = qint64(sizeof(d->buffer) - d->mgr.free_in_buffer);
-    if (n > 0 && d->device->write(reinterpret_cast<const char*>(d->buffer), n) != n)
-        (*Info->err->error_exit)(reinterpret_cast<j_common_ptr>(Info));
-}
-
-class Encoder {
-public:
-    explicit Encoder(QIODevice& Device)
-    {
-        m_info.err = jpeg_std_error(&m_error.mgr);
-        m_error.mgr.error_exit = errorExit;
-        m_error.mgr.output_message = quietMessage;
-        m_dest.device = &Device;
-        m_dest.mgr.init_destination = initDestination;
-        m_dest.mgr.empty_output_buffer = emptyBuffer;
-        m_dest.mgr.term_destination = termDestination;
-    }
-    ~Encoder()
-    {
-        if (m_created)
-            jpeg_destroy_compress(&m_info);
-    }
-    Encoder(const Encoder&) = delete;
-    Encoder& operator=(const Encoder&) = delete;
-
-    // The header as Qt's writer sets it for an RGB32 picture: baseline, the
-    // standard tables at Quality, JFIF with the resolution in the unit that
-    // states it exactly (dots per inch for a whole number of them).
-    bool start(int Width, int Height, int DotsPerMeterX, int DotsPerMeterY, int Quality)
-    {
-        if (setjmp(m_error.jump))
-            return false;
-        jpeg_create_compress(&m_info);
-        m_created = true;
-        m_info.dest = &m_dest.mgr;
-        m_info.image_width = JDIMENSION(Width);
-        m_info.image_height = JDIMENSION(Height);
-        // the painted band's own pixels, read as red, green and blue
-        m_info.input_components = 4;
-        m_info.in_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-        jpeg_set_defaults(&m_info);
-        const double inchX = DotsPerMeterX * 2.54 / 100.0, inchY = DotsPerMeterY * 2.54 / 100.0;
-        const double offInch = std::abs(inchX - qRound(inchX)) + std::abs(inchY - qRound(inchY));
-        const double offCm = (std::abs(DotsPerMeterX / 100.0 - qRound(DotsPerMeterX / 100.0)) +
-                              std::abs(DotsPerMeterY / 100.0 - qRound(DotsPerMeterY / 100.0))) *
-                             2.54;
-        if (offInch < offCm) {
-            m_info.density_unit = 1;
-            m_info.X_density = UINT16(qRound(inchX));
-            m_info.Y_density = UINT16(qRound(inchY));
-        } else {
-            m_info.density_unit = 2;
-            m_info.X_density = UINT16((DotsPerMeterX + 50) / 100);
-            m_info.Y_density = UINT16((DotsPerMeterY + 50) / 100);
-        }
-        jpeg_set_quality(&m_info, std::clamp(Quality, 0, 100), TRUE);
-        jpeg_start_compress(&m_info, TRUE);
-        return true;
-    }
-
-    bool write(JSAMPROW* Rows, int Count)
-    {
-        if (setjmp(m_error.jump))
-            return false;
-        int done = 0;
-        while (done < Count)
-            done += int(jpeg_write_scanlines(&m_info, Rows + done, JDIMENSION(Count - done)));
-        return true;
-    }
-
-    bool finish()
-    {
-        if (setjmp(m_error.jump))
-            return false;
-        jpeg_finish_compress(&m_info);
-        return true;
-    }
-
-private:
-    jpeg_compress_struct m_info{};
-    ErrorManager m_error{};
-    Destination m_dest{};
-    bool m_created = false;
-};
-
-} // namespace
 
 bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Quality,
                       const ScheduleRecorder& Recording, int BandRows, QString* Error)
@@ -418,62 +297,125 @@ bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Qua
     };
     if (Width <= 0 || Height <= 0)
         return fail(QStringLiteral("The picture is empty."));
+    // The picture is cut into strips of whole macroblock rows, painted band
+    // by band and coded by a few threads, each taking the next strip not
+    // taken yet; the strips are joined in their order as they are done, the
+    // first ones while the last are still painted.
+    const int mcuRows = (Height + 15) / 16;
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, std::min(6, mcuRows));
+    const int strips = std::min(mcuRows, 4 * threads);
+    struct Strip {
+        int top = 0;
+        int bottom = 0;
+        std::vector<std::pair<int, int>> bands;   // rows top..bottom of each band
+        std::vector<std::pair<int, int>> devices; // the rows each is painted on
+        CodedRows coded;
+        std::promise<bool> done;
+    };
+    std::vector<Strip> parts(static_cast<size_t>(strips));
     const std::vector<int> bottoms = Recording.bandBottoms(Height, BandRows);
-    std::vector<std::pair<int, int>> devices;
     int tallest = 0;
-    for (size_t k = 0, top = 0; k < bottoms.size(); top = size_t(bottoms[k]) + 1, ++k) {
-        devices.push_back(Recording.bandDevice(int(top), bottoms[k], Height));
-        tallest = std::max(tallest, devices.back().second - devices.back().first + 1);
+    for (int t = 0; t < strips; ++t) {
+        Strip& s = parts[size_t(t)];
+        s.top = mcuRows * t / strips * 16;
+        s.bottom = std::min(Height, mcuRows * (t + 1) / strips * 16) - 1;
+        for (size_t k = 0, top = 0; k < bottoms.size(); top = size_t(bottoms[k]) + 1, ++k) {
+            // a band crossing the strip's edge is cut there: the device of
+            // each part still holds every call it shows
+            const int from = std::max(int(top), s.top), to = std::min(bottoms[k], s.bottom);
+            if (from > to)
+                continue;
+            s.bands.emplace_back(from, to);
+            s.devices.push_back(Recording.bandDevice(from, to, Height));
+            tallest = std::max(tallest, s.devices.back().second - s.devices.back().first + 1);
+        }
     }
-    // two bands: one is painted while the encoder, on a thread of its own,
-    // takes the one before
-    QImage buffers[2] = {QImage(Width, tallest, QImage::Format_RGB32), QImage(Width, tallest, QImage::Format_RGB32)};
-    if (buffers[0].isNull() || buffers[1].isNull())
-        return fail(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.").arg(Width).arg(Height));
+    std::vector<QImage> buffers;
+    for (int t = 0; t < threads; ++t) {
+        buffers.emplace_back(Width, tallest, QImage::Format_RGB32);
+        if (buffers.back().isNull())
+            return fail(
+                QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.").arg(Width).arg(Height));
+    }
     const int perMetre = qRound(Dpi / 0.0254);
-    Encoder encoder(Device);
+    ScheduleJpegEncoder encoder(Device);
     // a write the device refused is the save's failure, told by its caller
-    if (!encoder.start(Width, Height, perMetre, perMetre, Quality))
+    if (!encoder.start(Width, Height, perMetre, perMetre, std::clamp(Quality, 0, 100)))
         return false;
-    std::vector<JSAMPROW> rows[2] = {std::vector<JSAMPROW>(static_cast<size_t>(tallest)),
-                                     std::vector<JSAMPROW>(static_cast<size_t>(tallest))};
-    std::future<bool> encoding;
-    int top = 0;
-    for (size_t k = 0; k < bottoms.size(); ++k) {
-        QImage& buffer = buffers[k % 2];
-        std::vector<JSAMPROW>& bandRows = rows[k % 2];
-        const int bottom = bottoms[k];
-        const auto [deviceTop, deviceBottom] = devices[k];
-        // The band is painted on a device of the rows every call it shows
-        // reaches that could be cut, so that none of them is clipped where
-        // the whole picture does not clip it; only the band's own rows are
-        // cleared and encoded.
-        QImage band(buffer.bits(), Width, deviceBottom - deviceTop + 1, buffer.bytesPerLine(), QImage::Format_RGB32);
-        band.setDotsPerMeterX(perMetre);
-        band.setDotsPerMeterY(perMetre);
-        const int first = top - deviceTop, n = bottom - top + 1;
-        for (int r = first; r < first + n; ++r) {
-            auto* line = reinterpret_cast<quint32*>(band.scanLine(r));
-            std::fill(line, line + Width, 0xffffffffu);
-        }
-        {
-            QPainter painter(&band);
-            painter.translate(0, -deviceTop);
-            KXPainterCanvas canvas(&band, &painter);
-            Recording.paintBand(canvas, top, bottom);
-        }
-        for (int r = 0; r < n; ++r)
-            bandRows[size_t(r)] =
-                const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(band.constScanLine(first + r)));
-        // the band before is encoded: this buffer's last band was done before it
-        if (encoding.valid() && !encoding.get())
+    std::atomic<bool> stop{false};
+    const auto paintAndCode = [&](Strip& s, QImage& Buffer, ScheduleJpegEncoder::RowCoder& coder) {
+        if (!coder.startAt(s.top))
             return false;
-        encoding = std::async(std::launch::async, [&encoder, &bandRows, n] { return encoder.write(bandRows.data(), n); });
-        top = bottom + 1;
+        std::vector<const quint32*> rows;
+        for (size_t k = 0; k < s.bands.size() && !stop; ++k) {
+            const auto [top, bottom] = s.bands[k];
+            const auto [deviceTop, deviceBottom] = s.devices[k];
+            // The band is painted on a device of the rows every call it shows
+            // reaches that could be cut, so that none of them is clipped where
+            // the whole picture does not clip it; only the band's own rows are
+            // cleared and encoded.
+            QImage band(Buffer.bits(), Width, deviceBottom - deviceTop + 1, Buffer.bytesPerLine(),
+                        QImage::Format_RGB32);
+            band.setDotsPerMeterX(perMetre);
+            band.setDotsPerMeterY(perMetre);
+            const int first = top - deviceTop, n = bottom - top + 1;
+            for (int r = first; r < first + n; ++r) {
+                auto* line = reinterpret_cast<quint32*>(band.scanLine(r));
+                std::fill(line, line + Width, 0xffffffffu);
+            }
+            {
+                QPainter painter(&band);
+                painter.translate(0, -deviceTop);
+                KXPainterCanvas canvas(&band, &painter);
+                Recording.paintBand(canvas, top, bottom);
+            }
+            rows.resize(size_t(n));
+            for (int r = 0; r < n; ++r)
+                rows[size_t(r)] = reinterpret_cast<const quint32*>(band.constScanLine(first + r));
+            if (s.coded.dc.empty()) {
+                // some 6 blocks a macroblock, most of them of a few words
+                const size_t blocks = size_t((Width + 15) / 16) * size_t((s.bottom - s.top + 16) / 16) * 6;
+                s.coded.dc.reserve(blocks);
+                s.coded.ac.reserve(blocks * 3);
+            }
+            if (!coder.write(rows.data(), n, s.coded))
+                return false;
+        }
+        return !stop.load();
+    };
+    std::atomic<size_t> next{0};
+    std::atomic<bool> outOfMemory{false};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            // a coder a thread, which keeps its coded blocks from strip to strip
+            std::unique_ptr<ScheduleJpegEncoder::RowCoder> coder;
+            for (size_t k = next++; k < parts.size(); k = next++) {
+                bool ok = false;
+                try {
+                    if (!coder)
+                        coder = std::make_unique<ScheduleJpegEncoder::RowCoder>(encoder, parts[k].top);
+                    ok = paintAndCode(parts[k], buffers[size_t(t)], *coder);
+                } catch (const std::bad_alloc&) {
+                    outOfMemory = true;
+                }
+                parts[k].done.set_value(ok);
+            }
+        });
+    bool ok = true;
+    for (Strip& s : parts) {
+        ok = s.done.get_future().get() && encoder.put(s.coded);
+        s.coded = CodedRows();
+        if (!ok) {
+            stop = true;
+            break;
+        }
     }
-    if (encoding.valid() && !encoding.get())
-        return false;
-    return encoder.finish();
+    for (std::thread& w : workers)
+        w.join();
+    if (outOfMemory)
+        return fail(QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.").arg(Width).arg(Height));
+    return ok && encoder.finish();
 }
 
 } // namespace DesignSchedulePicture

@@ -21,7 +21,9 @@ class QIODevice;
 // canvas on the picture does and keeps every drawing call with the canvas
 // state it was made in; the calls are then played again, in their order, on
 // one horizontal band of the picture at a time, and each band goes to the
-// JPEG encoder as soon as it is painted. The pixels are those of the whole
+// JPEG encoder (ScheduleJpegEncoder) as soon as it is painted; a few threads
+// paint and code strips of the picture at once, joined in their order. The
+// pixels are those of the whole
 // picture drawn at once: where a call other than an upright or level thin
 // line or a thin rectangle (whose pixels do not depend on where the painting
 // is clipped) crosses a band edge, the band is painted on a device tall
@@ -95,8 +97,10 @@ private:
 // The JPEG file of a picture Width x Height at Dpi and Quality, the same
 // bytes QImageWriter writes of the whole picture (baseline, the standard
 // tables, the resolution in dots per inch), its bands painted on demand
-// with row Top at their top. False when the device did not take it all, or
-// (with Error saying so) when the memory of a band cannot be had.
+// with row Top at their top, by a few threads at once (a drawing made on
+// the painter, which reads reference files, by one at a time). False when
+// the device did not take it all, or (with Error saying so) when the memory
+// of the bands cannot be had.
 bool WriteJpegInBands(QIODevice& Device, int Width, int Height, int Dpi, int Quality,
                       const ScheduleRecorder& Recording, int BandRows, QString* Error);
 

@@ -644,6 +644,46 @@ TEST(DesignSchedulePicture, ADeviceThatStopsTakingFailsThePicture)
     EXPECT_TRUE(error.isEmpty());
 }
 
+// A device that stops taking in the middle of the picture, while strips
+// are still being painted, fails it the same: the painting stops and no
+// message of memory is given.
+TEST(DesignSchedulePicture, ADeviceThatStopsInTheMiddleFailsThePicture)
+{
+    ensureGuiApp();
+    class Taking final : public QIODevice {
+    public:
+        explicit Taking(qint64 Bytes) : m_left(Bytes) { open(QIODevice::WriteOnly); }
+        qint64 taken = 0;
+
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char*, qint64 Length) override
+        {
+            if (Length > m_left)
+                return -1;
+            m_left -= Length;
+            taken += Length;
+            return Length;
+        }
+
+    private:
+        qint64 m_left;
+    };
+    QImage measureDevice(8, 8, QImage::Format_RGB32);
+    DesignSchedulePicture::ScheduleRecorder recording(&measureDevice);
+    for (int k = 0; k < 200; ++k) {
+        recording.textOut(10, 10 + 14 * k, QStringLiteral("Row %1 of the schedule").arg(k));
+        recording.moveTo(0, 12 + 14 * k);
+        recording.lineTo(1999, 12 + 14 * k);
+    }
+    Taking device(20000);
+    QString error;
+    EXPECT_FALSE(DesignSchedulePicture::WriteJpegInBands(device, 2000, 3000, 300, 80, recording, 64, &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_LE(device.taken, 20000);
+    EXPECT_GT(device.taken, 600); // the header went
+}
+
 // A schedule taller than a JPEG can be is refused, the old picture kept.
 TEST(TDesignScheduleDlg, APictureTallerThanAJpegTakesIsRefused)
 {
