@@ -1,6 +1,7 @@
 #include "model/takeoff/TVantreeAdditionalData.h"
 
 #include "core/controls/PromptHandler.h"
+#include "core/files/IniFileCache.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/maths/RealToInt.h"
@@ -237,7 +238,9 @@ void TVantreeAdditionalData::Load(const QString& FPath, const QString& FName, in
             return;
         }
     }
-    const TKXIniFile ini(path);
+    // the file read once for all its items, not once a value
+    const TKXIniFile file(path);
+    const TKXIniFile ini(file.FileName(), IniFileCache::document(file.FileName()));
 
     // Items to be supplied.
     QStringList keys;
