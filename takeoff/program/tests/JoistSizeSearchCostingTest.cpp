@@ -20,7 +20,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -145,11 +145,11 @@ void copyShippedData(const QString& Into)
     }
 }
 
-// The order costing lays its schedule out with fonts: a GUI application
-// for the rest of the run.
+// The order costing lays its schedule out with fonts: an application for
+// the rest of the run (a widget one, as the program's other tests need).
 class CostingApp final : public ::testing::Environment {
 public:
-    explicit CostingApp(QGuiApplication* App) : m_app(App) {}
+    explicit CostingApp(QApplication* App) : m_app(App) {}
     void TearDown() override
     {
         delete m_app;
@@ -157,7 +157,7 @@ public:
     }
 
 private:
-    QGuiApplication* m_app;
+    QApplication* m_app;
 };
 
 void ensureGuiApp()
@@ -167,7 +167,7 @@ void ensureGuiApp()
     static int argc = 1;
     static char name[] = "takeoff_program_tests";
     static char* argv[] = {name, nullptr};
-    ::testing::AddGlobalTestEnvironment(new CostingApp(new QGuiApplication(argc, argv)));
+    ::testing::AddGlobalTestEnvironment(new CostingApp(new QApplication(argc, argv)));
 }
 
 // The sample house's joist area J1, laid out, with the program's services.
