@@ -2069,11 +2069,12 @@ struct SizeKey {
 // Every value the spans of a joist are worked from, beside the plan.
 struct SpanKey {
     const TTakeoffData* job = nullptr;
-    QString SystemPath;
     // qHash(SystemPath), worked once for all the joists of a call
     size_t pathHash = 0;
     std::array<int, 23> values{};
     double pitch = 0.0;
+    // compared last: the keys of a search differ in their values
+    QString SystemPath;
     friend bool operator==(const SpanKey&, const SpanKey&) = default;
     friend size_t qHash(const SpanKey& k, size_t seed = 0)
     {
@@ -2253,7 +2254,6 @@ QString TTakeJoistData::joistSpans(MaterialCodeTypeSet mct, const TTakeoffData& 
         RememberedSpans::Spans* known = nullptr;
         if (rememberedSpans) {
             const SpanKey key{&PTOD,
-                              SystemPath,
                               pathHash,
                               {int(mct), CurrFloor, area.SearchMark, J.StartActualPoint.x(), J.StartActualPoint.y(),
                                J.EndActualPoint.x(), J.EndActualPoint.y(), J.StartBearMark, J.EndBearMark,
@@ -2261,7 +2261,8 @@ QString TTakeJoistData::joistSpans(MaterialCodeTypeSet mct, const TTakeoffData& 
                                right.AddOH, right.ToOutsideFace, right.Bearing, right.Overhang,
                                right.SpecificBearing, width / 2, depth, AddBearing,
                                DesignSpansOnly * 2 + ModifyLengthByPitch},
-                              Pitch};
+                              Pitch,
+                              SystemPath};
             auto found = rememberedSpans->spans.find(key);
             if (found == rememberedSpans->spans.end()) {
                 text = work();
