@@ -7,6 +7,7 @@
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/takeoff/ConnectionsDataClass.h"
 #include "model/takeoff/TKodrelCodes.h"
+#include "model/takeoff/TVantreeAdditionalData.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
@@ -120,6 +121,47 @@ TEST(ReferenceFileScopeModel, ADatabaseFileRemovedBetweenScopesIsCopiedAgain)
         ASSERT_TRUE(QFile::remove(copy));
         KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(database, original, name);
         EXPECT_TRUE(QFile::exists(copy));
+    }
+}
+
+QString firstItem(const QString& jobs)
+{
+    TVantreeAdditionalData d;
+    d.Load(jobs, QStringLiteral("House"), 1);
+    return d.aditionalData().isEmpty() ? QString() : d.aditionalData().first().Description;
+}
+
+void saveItem(const QString& jobs, const QString& description)
+{
+    TVantreeAdditionalData d;
+    d.AddPointer(description, QString(), QString(), 2, 1, 5.5, 0, false, false);
+    ASSERT_TRUE(d.Save(jobs, QStringLiteral("House")));
+}
+
+TEST(ReferenceFileScopeModel, TheJobsAdditionalItemsChangedBetweenScopesAreRead)
+{
+    TestFolder folder;
+    const QString jobs = folder.path();
+    saveItem(jobs, QStringLiteral("Bolts"));
+    EXPECT_EQ(firstItem(jobs), QStringLiteral("Bolts"));
+    saveItem(jobs, QStringLiteral("Packers"));
+    EXPECT_EQ(firstItem(jobs), QStringLiteral("Packers"));
+    {
+        const ReferenceFileScope search;
+        EXPECT_EQ(firstItem(jobs), QStringLiteral("Packers"));
+        // another program's change is not looked for within the scope
+        const QByteArray packers = folder.read(QStringLiteral("House.TAD"));
+        saveItem(jobs, QStringLiteral("Strapping"));
+        const QByteArray strapping = folder.read(QStringLiteral("House.TAD"));
+        folder.write(QStringLiteral("House.TAD"), packers);
+        EXPECT_EQ(firstItem(jobs), QStringLiteral("Packers"));
+        folder.write(QStringLiteral("House.TAD"), strapping);
+        EXPECT_EQ(firstItem(jobs), QStringLiteral("Packers"));
+    }
+    EXPECT_EQ(firstItem(jobs), QStringLiteral("Strapping"));
+    {
+        const ReferenceFileScope next;
+        EXPECT_EQ(firstItem(jobs), QStringLiteral("Strapping"));
     }
 }
 
