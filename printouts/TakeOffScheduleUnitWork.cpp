@@ -1,5 +1,6 @@
 #include "printouts/TakeOffScheduleUnitWork.h"
 
+#include "core/files/ReferenceFileScope.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/takeoff/TakeOffLookups.h"
@@ -58,7 +59,10 @@ QString n(int value)
 LookupScope::LookupScope()
 {
     if (!current) {
-        current = new Answers;
+        // in a reference-file scope (a size search) the answers are kept
+        // for the whole of it, as the files they come from are
+        m_kept = ReferenceFileScope::keptShared<Answers>();
+        current = m_kept ? static_cast<Answers*>(m_kept.get()) : new Answers;
         m_owner = true;
     }
 }
@@ -66,7 +70,8 @@ LookupScope::LookupScope()
 LookupScope::~LookupScope()
 {
     if (m_owner) {
-        delete current;
+        if (!m_kept)
+            delete current;
         current = nullptr;
     }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cmath>
+#include <memory>
 
 // Small helpers the member schedule's source files share.
 namespace TakeOffScheduleUnit::Work {
@@ -42,7 +43,8 @@ inline QString spanLetter(int index)
 // Look-ups of the timber, size and cost files that a whole schedule makes
 // over and over for the few sizes of a job. While a LookupScope lives the
 // answers are kept, keyed by every argument; without one each call goes to
-// the files. The files do not change while a schedule is built.
+// the files. The files do not change while a schedule is built. Inside a
+// ReferenceFileScope the answers are kept for the whole scope.
 namespace TakeOffScheduleUnit::Work {
 
 class LookupScope {
@@ -54,6 +56,7 @@ public:
 
 private:
     bool m_owner = false;
+    std::shared_ptr<void> m_kept;
 };
 
 bool manufactured(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Material);

@@ -1,5 +1,7 @@
 #include "core/files/AtomicSave.h"
 
+#include "core/files/ReferenceFileScope.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -217,6 +219,8 @@ bool AtomicSaveFile::commit()
             fail(QObject::tr("%1 could not be saved: %2").arg(m_target, systemError(errno)));
         } else {
             m_temporary.clear();
+            // a task reading the file in a scope sees the new one
+            ReferenceFileScope::written(m_target);
             // The rename itself reaches the disk with the folder.
             AtomicSave::syncFolderOf(m_target);
         }

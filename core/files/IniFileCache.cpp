@@ -2,6 +2,7 @@
 
 #include "core/files/AtomicSave.h"
 #include "core/files/FileStamp.h"
+#include "core/files/ReferenceFileScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,8 +95,30 @@ bool save(const QString& key, const QString& path, IniDocument doc, QString* err
 
 } // namespace
 
+namespace {
+
+// The files read in a ReferenceFileScope, by the path they were read by:
+// the file's stamp is checked at the first read only. A missing file is
+// not kept (it is looked for again); a save drops them all.
+// Only absolute paths are kept: a relative one follows the working folder.
+using ScopeDocuments = QHash<QString, std::shared_ptr<const IniDocument>>;
+
+ScopeDocuments* scopeDocuments(const QString& path)
+{
+    return path.startsWith(u'/') ? ReferenceFileScope::kept<ScopeDocuments>() : nullptr;
+}
+
+} // namespace
+
 bool read(const QString& path, std::shared_ptr<const IniDocument>& doc, QString* error)
 {
+    if (const ScopeDocuments* inScope = scopeDocuments(path)) {
+        const auto known = inScope->constFind(path);
+        if (known != inScope->cend()) {
+            doc = *known;
+            return true;
+        }
+    }
     const QString key = keyOf(path);
     const FileStamp before = FileStamp::ofFile(key);
     if (!before.exists) {
@@ -103,14 +126,20 @@ bool read(const QString& path, std::shared_ptr<const IniDocument>& doc, QString*
         return true;
     }
     Cache& c = cache();
+    bool parsed = false;
     {
         QMutexLocker lock(&c.mutex);
         auto it = c.entries.find(key);
         if (it != c.entries.end() && it->stamp == before) {
             it->lastUse = ++c.clock;
             doc = it->document;
-            return true;
+            parsed = true;
         }
+    }
+    if (parsed) {
+        if (ScopeDocuments* inScope = scopeDocuments(path))
+            inScope->insert(path, doc);
+        return true;
     }
 
     QFile file(key);
@@ -124,8 +153,11 @@ bool read(const QString& path, std::shared_ptr<const IniDocument>& doc, QString*
     file.close();
     doc = std::make_shared<const IniDocument>(IniDocument::fromBytes(bytes));
     // a file that changed while it was read is parsed again next time
-    if (FileStamp::ofFile(key) == before)
+    if (FileStamp::ofFile(key) == before) {
         remember(key, before, doc);
+        if (ScopeDocuments* inScope = scopeDocuments(path))
+            inScope->insert(path, doc);
+    }
     return true;
 }
 
@@ -188,6 +220,7 @@ bool replaceBytes(const QString& path, const QByteArray& bytes, QString* error)
 
 void clear()
 {
+    ReferenceFileScope::written(QString());
     Cache& c = cache();
     QMutexLocker lock(&c.mutex);
     c.entries.clear();

@@ -172,9 +172,12 @@ QString resolve(const QString& folder, const QString& name)
 {
     if (!resolvedInScope)
         return resolveOnDisk(folder, name);
-    // a relative folder is the working folder's, which may change
-    const QString key = (QDir::isRelativePath(folder) ? QDir::currentPath() + QLatin1Char('|') : QString()) +
-                        folder + QChar(0) + name;
+    // a relative folder is the working folder's, which may change; an
+    // absolute name does not look into the folder at all
+    const bool fromRoot = name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'));
+    const QString key =
+        (!fromRoot && QDir::isRelativePath(folder) ? QDir::currentPath() + QLatin1Char('|') : QString()) + folder
+        + QChar(0) + name;
     const auto known = resolvedInScope->constFind(key);
     if (known != resolvedInScope->cend())
         return *known;

@@ -3,6 +3,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/AtomicSave.h"
 #include "core/files/KelvraFileCopy.h"
+#include "core/files/ReferenceFileScope.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/files/TKXReadError.h"
@@ -876,7 +877,7 @@ QString TLumoraClientdata::GetTimberCostProfileToUse(const QString& DataBaseSyst
     QString result;
     if (r.UseTimberCostProfileSavedWithFile) {
         result = jobFile(FPath, FName, TimberCostCopySuffix);
-        if (!QFileInfo(result).isFile()) {
+        if (!ReferenceFileScope::isFile(result)) {
             newkelvrawerr::KELVRAShowMessage(
                 QStringLiteral("The timber costs saved with the file can not be found.\nPlease select another cost "
                                "profile from the Client Details window.\n"));
@@ -888,7 +889,7 @@ QString TLumoraClientdata::GetTimberCostProfileToUse(const QString& DataBaseSyst
         KelvraComp_LumoraTimberSize::CheckIfDataBaseFileExists(DataBaseSystemPath, OrigionalDataBaseSystemPath, name);
         result = SuitePaths::resolve(DataBaseSystemPath, name);
     }
-    if (result.isEmpty() || !QFileInfo(result).isFile()) {
+    if (result.isEmpty() || !ReferenceFileScope::isFile(result)) {
         result = SuitePaths::resolve(DataBaseSystemPath, TimberCostFolder + FallbackTimberCostProfile);
         r.TimberCostProfile = FallbackTimberCostProfile;
     }
@@ -902,7 +903,7 @@ QString TLumoraClientdata::GetBracketCostProfileToUse(const QString& DataBaseSys
     TClientdataRecord& r = ClientdataRecord;
     if (r.UseBracketCostProfileSavedWithFile) {
         const QString result = jobFile(FPath, FName, BracketCostCopySuffix);
-        if (QFileInfo(result).isFile())
+        if (ReferenceFileScope::isFile(result))
             return result;
         newkelvrawerr::KELVRAShowMessage(
             QStringLiteral("The bracket costs saved with the file can not be found.\nPlease select another cost "

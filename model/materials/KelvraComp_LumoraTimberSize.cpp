@@ -4,6 +4,7 @@
 #include "core/text/KelvraCompString.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "core/files/KelvraFileCopy.h"
+#include "core/files/ReferenceFileScope.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 
@@ -753,6 +754,10 @@ void CheckIfDataBaseFileExists(const QString& DataBaseSystemPath, const QString&
     const QString& FileName)
 {
     const QString target = SuitePaths::resolve(DataBaseSystemPath, FileName);
+    // in a reference-file scope a file once there (and so its folder) is
+    // not looked at again
+    if (ReferenceFileScope::active() && ReferenceFileScope::exists(target))
+        return;
     QDir().mkpath(QFileInfo(target).path());
     if (QFile::exists(target))
         return;

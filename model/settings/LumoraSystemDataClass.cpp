@@ -411,8 +411,10 @@ void TLumoraSystemData::PutMinNumNails_(const QString& Nail, int S)
 QString TLumoraSystemData::GetDataBaseSystemPath(const QString& SystemPath, bool ReturnOrigionalDataBasePath) const
 {
     const QString stored = SysData.DataBaseSystemPath.toQString();
+    if (stored.isEmpty())
+        return SystemPath;
     const QString folder = localFolder(stored);
-    if (stored.isEmpty() || !QFileInfo(folder).isDir())
+    if (!QFileInfo(folder).isDir())
         return SystemPath;
     if (ReturnOrigionalDataBasePath)
         return stored;

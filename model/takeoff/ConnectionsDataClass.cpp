@@ -2,8 +2,9 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/AtomicSave.h"
-#include "core/files/IniFileCache.h"
 #include "core/files/IniDocument.h"
+#include "core/files/IniFileCache.h"
+#include "core/files/ReferenceFileScope.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/text/KelvraCompString.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
@@ -741,12 +744,28 @@ bool makeFolderOf(const QString& file)
     return QDir().mkpath(QFileInfo(file).absolutePath());
 }
 
+// The database folders a reference-file scope looked into for the older
+// cost file.
+struct OlderCostFileLooks : QSet<QString> {};
+
+// What a reference-file scope keeps of the cost files read, by path.
+struct CostFileLists {
+    QStringList Names, Costs, CostsPerBox;
+};
+using KeptCostFiles = QHash<QString, CostFileLists>;
+
 // The one cost file of older versions becomes the default profile; it is
 // removed only once the profile holds it whole.
 void moveOlderCostFile(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath)
 {
     if (DataBaseSystemPath.isEmpty())
         return;
+    // a reference-file scope looks for the older file once
+    if (QSet<QString>* looked = ReferenceFileScope::kept<OlderCostFileLooks>()) {
+        if (looked->contains(DataBaseSystemPath))
+            return;
+        looked->insert(DataBaseSystemPath);
+    }
     const QString older = SuitePaths::resolve(DataBaseSystemPath, OlderCostFile);
     if (!QFileInfo::exists(older))
         return;
@@ -767,7 +786,7 @@ TConnectCostData::TConnectCostData(const QString& SystemPath, const QString& Dat
     Q_UNUSED(SystemPath);
     Q_UNUSED(ShowFileNotFoundError);
     moveOlderCostFile(DataBaseSystemPath, OrigionalDataBaseSystemPath);
-    if (!FileToUse.isEmpty() && QFileInfo::exists(FileToUse)) {
+    if (!FileToUse.isEmpty() && ReferenceFileScope::exists(FileToUse)) {
         m_costFile = FileToUse;
         m_altCostFile = FileToUse;
     } else {
@@ -787,8 +806,17 @@ TConnectCostData::TConnectCostData(const QString& SystemPath, const QString& Dat
         if (!OrigionalDataBaseSystemPath.isEmpty())
             m_altCostFile = SuitePaths::resolve(OrigionalDataBaseSystemPath, name);
     }
-    if (!QFileInfo::exists(m_costFile))
+    if (!ReferenceFileScope::exists(m_costFile))
         return;
+    if (const KeptCostFiles* kept = ReferenceFileScope::kept<KeptCostFiles>()) {
+        const auto known = kept->constFind(m_costFile);
+        if (known != kept->cend()) {
+            ConnectNameList = known->Names;
+            CostList = known->Costs;
+            CostPerBoxList = known->CostsPerBox;
+            return;
+        }
+    }
     // the file read once for all its connections, not once a value
     const TKXIniFile file(m_costFile);
     const TKXIniFile ini(file.FileName(), IniFileCache::document(file.FileName()));
@@ -797,6 +825,8 @@ TConnectCostData::TConnectCostData(const QString& SystemPath, const QString& Dat
         CostList.append(ini.ReadString(QStringLiteral("Cost"), name, QStringLiteral("0")));
         CostPerBoxList.append(ini.ReadString(QStringLiteral("Cost Per Box"), name, QStringLiteral("0")));
     }
+    if (KeptCostFiles* kept = ReferenceFileScope::kept<KeptCostFiles>())
+        kept->insert(m_costFile, {ConnectNameList, CostList, CostPerBoxList});
 }
 
 void LoadBracketCostProfileList(const QString& DataBaseSystemPath, const QString& OrigionalDataBaseSystemPath,

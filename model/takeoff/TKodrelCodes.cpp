@@ -2,6 +2,7 @@
 
 #include "core/controls/PromptHandler.h"
 #include "core/files/AtomicSave.h"
+#include "core/files/ReferenceFileScope.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXReadError.h"
 #include "core/files/TKXReader.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace LumoraKodrelCodes {
 
@@ -46,13 +48,37 @@ QString filePath(const QString& SystemPath)
 
 } // namespace
 
+namespace {
+
+// What a reference-file scope keeps of the product-code files read, by path.
+struct KeptTable {
+    QList<TKodrelRecord> Records;
+    bool ReadFailed = false;
+    QString LastError;
+};
+using KeptTables = QHash<QString, KeptTable>;
+
+} // namespace
+
 TKodrelCodes::TKodrelCodes(const QString& SystemPath)
 {
     if (SystemPath.isEmpty())
         return;
     const QString path = filePath(SystemPath);
-    if (QFileInfo::exists(path))
-        LoadFile(path);
+    if (const KeptTables* kept = ReferenceFileScope::kept<KeptTables>()) {
+        const auto known = kept->constFind(path);
+        if (known != kept->cend()) {
+            KodrelArray = known->Records;
+            m_readFailed = known->ReadFailed;
+            m_lastError = known->LastError;
+            return;
+        }
+    }
+    if (!QFileInfo::exists(path))
+        return;
+    LoadFile(path);
+    if (KeptTables* kept = ReferenceFileScope::kept<KeptTables>())
+        kept->insert(path, {KodrelArray, m_readFailed, m_lastError});
 }
 
 bool TKodrelCodes::Free(const QString& SystemPath)

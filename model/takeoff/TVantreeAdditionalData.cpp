@@ -1,6 +1,8 @@
 #include "model/takeoff/TVantreeAdditionalData.h"
 
 #include "core/controls/PromptHandler.h"
+#include "core/files/IniFileCache.h"
+#include "core/files/ReferenceFileScope.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "core/maths/RealToInt.h"
@@ -9,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -223,12 +226,35 @@ void TVantreeAdditionalData::resetCursors()
     AditionalData = AditionalByOthersData = SteelBeamPackingTimberItems = FlooringItems = AdditionalTimberItems = -1;
 }
 
+namespace {
+
+// The job's additional items a reference-file scope (a size search, which
+// costs the job's order for every candidate) keeps, by file and floors.
+using KeptLoads = QHash<QString, TVantreeAdditionalData>;
+
+} // namespace
+
 void TVantreeAdditionalData::Load(const QString& FPath, const QString& FName, int NumberOfFloors)
 {
     DisposeList(0);
     m_loadFailed = false;
     m_lastError.clear();
     const QString path = SuitePaths::resolve(FPath, FName + FileExtension);
+    const QString keptAs = path + u'|' + QString::number(NumberOfFloors);
+    if (const KeptLoads* kept = ReferenceFileScope::kept<KeptLoads>()) {
+        const auto known = kept->constFind(keptAs);
+        if (known != kept->cend()) {
+            *this = *known;
+            return;
+        }
+    }
+    loadFile(path, NumberOfFloors);
+    if (KeptLoads* kept = ReferenceFileScope::kept<KeptLoads>(); kept && !m_loadFailed)
+        kept->insert(keptAs, *this);
+}
+
+void TVantreeAdditionalData::loadFile(const QString& path, int NumberOfFloors)
+{
     if (QFileInfo::exists(path)) {
         QFile probe(path);
         if (!probe.open(QIODevice::ReadOnly)) {
@@ -237,7 +263,9 @@ void TVantreeAdditionalData::Load(const QString& FPath, const QString& FName, in
             return;
         }
     }
-    const TKXIniFile ini(path);
+    // the file read once for all its items, not once a value
+    const TKXIniFile file(path);
+    const TKXIniFile ini(file.FileName(), IniFileCache::document(file.FileName()));
 
     // Items to be supplied.
     QStringList keys;

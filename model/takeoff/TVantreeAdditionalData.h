@@ -189,6 +189,8 @@ private:
     const TAditionalData& flooring() const { return item(StartFlooringItems, FlooringItems); }
     const TAdditionalTimberItems& timber() const { return item(StartAdditionalTimberItems, AdditionalTimberItems); }
     void resetCursors();
+    // Load's reading of the file at `path`
+    void loadFile(const QString& path, int NumberOfFloors);
 
     QList<TAditionalData> StartAditionalData;
     QList<TAditionalData> StartAditionalByOthersData;

@@ -18,6 +18,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -2068,13 +2069,16 @@ struct SizeKey {
 // Every value the spans of a joist are worked from, beside the plan.
 struct SpanKey {
     const TTakeoffData* job = nullptr;
-    QString SystemPath;
+    // qHash(SystemPath), worked once for all the joists of a call
+    size_t pathHash = 0;
     std::array<int, 23> values{};
     double pitch = 0.0;
+    // compared last: the keys of a search differ in their values
+    QString SystemPath;
     friend bool operator==(const SpanKey&, const SpanKey&) = default;
     friend size_t qHash(const SpanKey& k, size_t seed = 0)
     {
-        seed = qHashMulti(seed, k.job, k.SystemPath, k.pitch);
+        seed = qHashMulti(seed, k.job, k.pathHash, k.pitch);
         return qHashRange(k.values.begin(), k.values.end(), seed);
     }
 };
@@ -2085,9 +2089,19 @@ struct RememberedSpans {
         bool flip = false;
         int minBearing = 0;
         QString supports;
+        // the joist's span text once its end blocking is taken off and its
+        // short spans merged, with the blocking widths of its ends
+        bool merged = false;
+        int leftBlocking = 0;
+        int rightBlocking = 0;
+        QString result;
+        qint64 total = 0;
     };
     QHash<SpanKey, Spans> spans;
     QHash<SizeKey, std::pair<int, int>> dimensions;
+    // whether the setout joist has a joist to either side, by the setout
+    // line and every joist's ends (DetermineJoistSetoutString)
+    QHash<QList<int>, std::pair<bool, bool>> setoutSides;
 };
 thread_local RememberedSpans* rememberedSpans = nullptr;
 
@@ -2122,6 +2136,38 @@ QString TTakeJoistData::GetJoistSpans(MaterialCodeTypeSet mct, const TTakeoffDat
     Q_UNUSED(DataBaseSystemPath);
     if (!JoistData)
         return {};
+    QList<TJoistPointData*> joists;
+    if (CheckJoistPointData) {
+        joists << CheckJoistPointData;
+    } else {
+        joists.reserve(JoistData->StartJoistPointData.size());
+        for (TJoistPointData& J : JoistData->StartJoistPointData)
+            joists << &J;
+    }
+    return joistSpans(mct, PTOD, List, ListNum, LeftBearList, RightBearList, SpanCoordinates, CurrFloor, SystemPath,
+                      AddBearing, Pitch, IgnoreRemovedJoists, ModifyLengthByPitch, DesignSpansOnly, joists, nullptr);
+}
+
+QStringList TTakeJoistData::GetEachJoistSpans(MaterialCodeTypeSet mct, const TTakeoffData& PTOD,
+                                              const QList<TJoistPointData*>& Joists, int CurrFloor,
+                                              const QString& SystemPath, bool AddBearing, double Pitch,
+                                              bool IgnoreRemovedJoists, bool ModifyLengthByPitch,
+                                              bool DesignSpansOnly)
+{
+    QStringList each;
+    if (!JoistData)
+        return QStringList(Joists.size(), QString());
+    joistSpans(mct, PTOD, nullptr, nullptr, nullptr, nullptr, nullptr, CurrFloor, SystemPath, AddBearing, Pitch,
+               IgnoreRemovedJoists, ModifyLengthByPitch, DesignSpansOnly, Joists, &each);
+    return each;
+}
+
+QString TTakeJoistData::joistSpans(MaterialCodeTypeSet mct, const TTakeoffData& PTOD, QStringList* List,
+                                   QStringList* ListNum, QStringList* LeftBearList, QStringList* RightBearList,
+                                   QStringList* SpanCoordinates, int CurrFloor, const QString& SystemPath,
+                                   bool AddBearing, double Pitch, bool IgnoreRemovedJoists, bool ModifyLengthByPitch,
+                                   bool DesignSpansOnly, const QList<TJoistPointData*>& Joists, QStringList* Each)
+{
     TJoistData& area = *JoistData;
     // a product of the timber database gives its own size, any other
     // material the area's depth and width
@@ -2176,16 +2222,18 @@ QString TTakeJoistData::GetJoistSpans(MaterialCodeTypeSet mct, const TTakeoffDat
         return false;
     };
 
+    const size_t pathHash = rememberedSpans ? qHash(SystemPath) : 0;
     QList<JoistSpanEntry> entries;
     QString best;
     qint64 bestTotal = 0;
     int n = 0;
-    auto visit = [&](TJoistPointData& J) {
+    // a joist's own span text, empty where it has none
+    auto visit = [&](TJoistPointData& J) -> QString {
         ++n;
         if (J.AdditionalJoist && !J.DrawAdditionalHanger)
-            return;
+            return {};
         if (IgnoreRemovedJoists && removed(J.JoistNumber))
-            return;
+            return {};
         const End left = endAt(J.StartBearMark);
         const End right = endAt(J.EndBearMark);
         bool flip = false;
@@ -2203,39 +2251,62 @@ QString TTakeJoistData::GetJoistSpans(MaterialCodeTypeSet mct, const TTakeoffDat
                 Pitch, flip, ModifyLengthByPitch, minBearing, supports, left.SpecificBearing, right.SpecificBearing);
         };
         QString text;
+        RememberedSpans::Spans* known = nullptr;
         if (rememberedSpans) {
             const SpanKey key{&PTOD,
-                              SystemPath,
+                              pathHash,
                               {int(mct), CurrFloor, area.SearchMark, J.StartActualPoint.x(), J.StartActualPoint.y(),
                                J.EndActualPoint.x(), J.EndActualPoint.y(), J.StartBearMark, J.EndBearMark,
                                left.AddOH, left.ToOutsideFace, left.Bearing, left.Overhang, left.SpecificBearing,
                                right.AddOH, right.ToOutsideFace, right.Bearing, right.Overhang,
                                right.SpecificBearing, width / 2, depth, AddBearing,
                                DesignSpansOnly * 2 + ModifyLengthByPitch},
-                              Pitch};
-            const auto known = rememberedSpans->spans.constFind(key);
-            if (known != rememberedSpans->spans.cend()) {
-                text = known->text;
-                flip = known->flip;
-                minBearing = known->minBearing;
-                supports = known->supports;
-            } else {
+                              Pitch,
+                              SystemPath};
+            auto found = rememberedSpans->spans.find(key);
+            if (found == rememberedSpans->spans.end()) {
                 text = work();
-                rememberedSpans->spans.insert(key, {text, flip, minBearing, supports});
+                RememberedSpans::Spans worked;
+                worked.text = text;
+                worked.flip = flip;
+                worked.minBearing = minBearing;
+                worked.supports = supports;
+                found = rememberedSpans->spans.insert(key, worked);
             }
+            known = &*found;
+            text = known->text;
+            flip = known->flip;
+            minBearing = known->minBearing;
+            supports = known->supports;
         } else {
             text = work();
         }
         if (supports != NoSupports)
             J.SupportingMemberSearchMarks = supports;
-        QList<int> spans = ApplyEndBlockingWidths(spanValues(text), left.BlockingWidth, right.BlockingWidth);
+        // the merged spans of a remembered joist are remembered with the
+        // end blocking they were worked with (the depth is in the key)
+        QString result;
         qint64 total = 0;
-        for (int s : spans)
-            total += std::abs(qint64(s));
+        if (known && known->merged && known->leftBlocking == left.BlockingWidth
+            && known->rightBlocking == right.BlockingWidth) {
+            result = known->result;
+            total = known->total;
+        } else {
+            QList<int> spans = ApplyEndBlockingWidths(spanValues(text), left.BlockingWidth, right.BlockingWidth);
+            for (int s : spans)
+                total += std::abs(qint64(s));
+            if (total > 0)
+                result = spanText(MergeShortSpans(spans, depth));
+            if (known) {
+                known->merged = true;
+                known->leftBlocking = left.BlockingWidth;
+                known->rightBlocking = right.BlockingWidth;
+                known->result = result;
+                known->total = total;
+            }
+        }
         if (total <= 0)
-            return;
-        spans = MergeShortSpans(spans, depth);
-        const QString result = spanText(spans);
+            return {};
         if (List) {
             JoistSpanEntry e{n, result, J.StartBearMark, J.EndBearMark,
                              pointsText(J.StartActualDisplayPoint, J.EndActualDisplayPoint)};
@@ -2249,12 +2320,13 @@ QString TTakeJoistData::GetJoistSpans(MaterialCodeTypeSet mct, const TTakeoffDat
             bestTotal = total;
             best = result;
         }
+        return result;
     };
-    if (CheckJoistPointData)
-        visit(*CheckJoistPointData);
-    else
-        for (TJoistPointData& J : area.StartJoistPointData)
-            visit(J);
+    for (TJoistPointData* J : Joists) {
+        const QString own = visit(*J);
+        if (Each)
+            Each->append(own);
+    }
     if (List && ListNum)
         CollateJoistSpans(entries, *List, *ListNum, LeftBearList, RightBearList, SpanCoordinates);
     return best;
@@ -2417,7 +2489,30 @@ QString TTakeJoistData::DetermineJoistSetoutString(TTakeoffData& PTOD, int CurrF
                QStringLiteral("s.");
     const QPoint endP = a.JoistSetoutPoint + QPoint(RealToInt::roundHalfEvenToInt(100 * KelvraCompMath::DCos(a.JoistAngle)),
                                                     RealToInt::roundHalfEvenToInt(100 * KelvraCompMath::DSin(a.JoistAngle)));
-    const AdjacentJoists sides = FindClosestJoistLeftandRight(a, a.JoistSetoutPoint, endP, a.JoistSetoutPoint, endP);
+    // in a SpanScope the sides are worked once for each layout of the area
+    bool firstSide = false, secondSide = false;
+    QList<int> layout;
+    if (rememberedSpans) {
+        layout.reserve(6 + 5 * a.StartJoistPointData.size());
+        const quint64 angle = std::bit_cast<quint64>(a.JoistAngle);
+        layout << int(angle >> 32) << int(angle & 0xFFFFFFFFu) << a.JoistSetoutPoint.x() << a.JoistSetoutPoint.y() << endP.x() << endP.y();
+        for (const TJoistPointData& p : a.StartJoistPointData)
+            layout << int(p.AdditionalJoist) << p.StartActualPoint.x() << p.StartActualPoint.y()
+                   << p.EndActualPoint.x() << p.EndActualPoint.y();
+    }
+    const auto known = rememberedSpans ? rememberedSpans->setoutSides.constFind(layout)
+                                       : QHash<QList<int>, std::pair<bool, bool>>::const_iterator();
+    if (rememberedSpans && known != rememberedSpans->setoutSides.cend()) {
+        firstSide = known->first;
+        secondSide = known->second;
+    } else {
+        const AdjacentJoists sides =
+            FindClosestJoistLeftandRight(a, a.JoistSetoutPoint, endP, a.JoistSetoutPoint, endP);
+        firstSide = sides.First != nullptr;
+        secondSide = sides.Second != nullptr;
+        if (rememberedSpans)
+            rememberedSpans->setoutSides.insert(layout, {firstSide, secondSide});
+    }
 
     QString s = QStringLiteral("Setout ") + TakeoffJoistDataClass::GetJoistStr(floorPlan, true) +
                 QStringLiteral(" is located at ");
@@ -2429,10 +2524,10 @@ QString TTakeJoistData::DetermineJoistSetoutString(TTakeoffData& PTOD, int CurrF
     s += u' ';
     const bool level = a.JoistAngle == 0;
     const bool upright = a.JoistAngle == 90 || a.JoistAngle == -90;
-    if (sides.First)
+    if (firstSide)
         s += level ? QStringLiteral("to the bottom") : upright ? QStringLiteral("to the right")
                                                                : QStringLiteral("to the bottom right");
-    else if (sides.Second)
+    else if (secondSide)
         s += level ? QStringLiteral("to the top") : upright ? QStringLiteral("to the left")
                                                             : QStringLiteral("to the top left");
     s += u' ';

@@ -491,6 +491,13 @@ public:
                           int CurrFloor, const QString& SystemPath, const QString& DataBaseSystemPath,
                           bool AddBearing, double Pitch, bool IgnoreRemovedJoists, bool ModifyLengthByPitch,
                           bool DesignSpansOnly, PJoistPointData CheckJoistPointData);
+    // What GetJoistSpans gives for each of Joists (joists of the cursor
+    // area) checked alone, in their order, with the calls made one after
+    // another: the size's depth and width are looked up once for them all.
+    QStringList GetEachJoistSpans(MaterialCodeTypeSet mct, const TTakeoffData& PTOD,
+                                  const QList<TJoistPointData*>& Joists, int CurrFloor, const QString& SystemPath,
+                                  bool AddBearing, double Pitch, bool IgnoreRemovedJoists, bool ModifyLengthByPitch,
+                                  bool DesignSpansOnly);
     // Plan points of blocking row BlockingNumber of the cursor area (two
     // rows at third points); true when both its end lines were found.
     bool GetMidSpanBlockingStartAndEndPoints_(MaterialCodeTypeSet mct, int BlockingNumber, int CurrFloor,
@@ -542,6 +549,13 @@ public:
     const TSetoutPointRecord* GetSetoutPoints(int CurrentFloor) const;
 
 private:
+    // The body of GetJoistSpans and GetEachJoistSpans over Joists; with
+    // Each, every joist's own span text besides.
+    QString joistSpans(MaterialCodeTypeSet mct, const TTakeoffData& PTOD, QStringList* List, QStringList* ListNum,
+                       QStringList* LeftBearList, QStringList* RightBearList, QStringList* SpanCoordinates,
+                       int CurrFloor, const QString& SystemPath, bool AddBearing, double Pitch,
+                       bool IgnoreRemovedJoists, bool ModifyLengthByPitch, bool DesignSpansOnly,
+                       const QList<TJoistPointData*>& Joists, QStringList* Each);
     bool validFloor(int floor) const { return floor >= 1 && floor < static_cast<int>(StartJoistData.size()); }
     TJoistBoundaryRecord* boundary() const;
     TAdditionalJoistInfo* additional() const;

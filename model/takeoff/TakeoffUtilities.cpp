@@ -1,5 +1,6 @@
 #include "model/takeoff/TakeoffUtilities.h"
 #include "core/controls/PromptHandler.h"
+#include "core/files/ReferenceFileScope.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXIniFile.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
@@ -599,7 +600,7 @@ void CheckTimberPropertiesFileExists(MaterialCodeTypeSet, const QString& SystemP
             return;
         seenJobFiles->timberChecked.insert(SystemPath);
     }
-    if (!QFileInfo::exists(SuitePaths::resolve(SystemPath, TimberWorkFile)))
+    if (!ReferenceFileScope::exists(SuitePaths::resolve(SystemPath, TimberWorkFile)))
         KelvraCompTimber::DeencryptTimberDataFile(SystemPath);
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/MemberLoadsRules.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/files/ReferenceFileScope.h"
 #include "core/files/SuitePaths.h"
 #include "core/text/KelvraCompString.h"
 #include "model/jobs/LumoraClientDataClass.h"
@@ -647,9 +648,11 @@ bool JoistPropertiesRules::VanrAutoSelTimbClick()
     if (Search.Show)
         Search.Show(true);
     // every candidate costs the area's schedule and the job's order, which
-    // look up the same reference and cost files again: their names are
-    // found on disk once for the whole search
-    const SuitePaths::ResolveScope names;
+    // look up the same reference, cost and product-code files again: their
+    // names are found on disk, and the files checked and read, once for the
+    // whole search
+    const ReferenceFileScope files;
+    const KelvraCompTimber::TimberFileScope timberFile;
     // and the joists' spans, which only the candidate's depth and width
     // change, are worked out once for each
     const TTakeJoistData::SpanScope spans;

@@ -537,24 +537,59 @@ QList<TJoistSupplyListRecord> JoistLinesOfArea(MaterialCodeTypeSet mct, TTakeoff
     const QStringList reinforced = Area.CantReinforcementStr.split(QLatin1Char(','), Qt::SkipEmptyParts);
     const double pitch = Area.MemberPitch_;
     const int depth = Entry.Depth;
+    Q_UNUSED(DataBaseSystemPath);
     TTakeJoistData& joists = TakeoffData.GetJoistData();
+    // the joists scheduled, and their spans worked out together
+    QList<TJoistPointData*> scheduled;
+    QList<const TAdditionalJoistInfo*> infos;
     for (TJoistPointData& j : Area.StartJoistPointData) {
         if (j.AdditionalJoist)
             continue;
         const TAdditionalJoistInfo* info = additionalInfo(Area, j.JoistNumber);
         if (info && info->Remove)
             continue;
+        scheduled << &j;
+        infos << info;
+    }
+    const QStringList eachSpans =
+        joists.GetEachJoistSpans(mct, TakeoffData, scheduled, CurrFloor, SystemPath, true, 0.0, false, false, false);
+    // the two ends' texts of the area's few supports, worked once each
+    struct EndText {
+        QString Support;
+        bool IsBracket = false;
+        int Fixing = 0;
+    };
+    QHash<std::pair<int, bool>, EndText> ends;
+    auto endOf = [&](int BearMark, bool Doubled, QString& Support, bool& IsBracket, int& Fixing) {
+        auto it = ends.constFind({BearMark, Doubled});
+        if (it == ends.cend()) {
+            EndText e;
+            joistEnd(Area, BearMark, Doubled, e.Support, e.IsBracket, e.Fixing);
+            it = ends.insert({BearMark, Doubled}, e);
+        }
+        Support = it->Support;
+        IsBracket = it->IsBracket;
+        Fixing = it->Fixing;
+    };
+    QHash<QString, QString> lengths;
+    for (qsizetype k = 0; k < scheduled.size(); ++k) {
+        TJoistPointData& j = *scheduled.at(k);
+        const TAdditionalJoistInfo* info = infos.at(k);
         TJoistSupplyListRecord line;
-        const QString spans = joists.GetJoistSpans(mct, TakeoffData, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                   CurrFloor, SystemPath, DataBaseSystemPath, true, 0.0, false, false,
-                                                   false, &j);
-        double sum = 0;
-        for (const QString& w : spans.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            sum += std::abs(Str_to_Real(w));
-        if (pitch > 0)
-            sum = roundHalfEven(sum / std::cos(qDegreesToRadians(pitch)))
-                  + roundHalfEven(std::tan(qDegreesToRadians(pitch)) * depth);
-        line.ActualLength = QString::number(static_cast<qint64>(std::llround(sum)));
+        const QString& spans = eachSpans.at(k);
+        // the area's joists share a few span texts: each one's length is
+        // worked once
+        auto length = lengths.constFind(spans);
+        if (length == lengths.cend()) {
+            double sum = 0;
+            for (const QString& w : spans.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                sum += std::abs(Str_to_Real(w));
+            if (pitch > 0)
+                sum = roundHalfEven(sum / std::cos(qDegreesToRadians(pitch)))
+                      + roundHalfEven(std::tan(qDegreesToRadians(pitch)) * depth);
+            length = lengths.insert(spans, QString::number(static_cast<qint64>(std::llround(sum))));
+        }
+        line.ActualLength = *length;
         if (SpecifyIBeamHoles) {
             line.SquareHoleStr_ = SetSquareHoleStr(j.SquareHoleStr);
             line.RoundHoleStrT = SetRoundHoleStr(j.RoundHoleStrJ);
@@ -569,7 +604,8 @@ QList<TJoistSupplyListRecord> JoistLinesOfArea(MaterialCodeTypeSet mct, TTakeoff
         if (j.HoleTooBig)
             Entry.HoleTooBig = true;
         line.PrintoutJoistNumber = QString::number(j.PrintoutJoistNumber);
-        const QString number = QString::number(j.JoistNumber);
+        const QString number =
+            stiffened.isEmpty() && reinforced.isEmpty() ? QString() : QString::number(j.JoistNumber);
         if (stiffened.contains(number))
             addOnce(WebStiffeners, line.PrintoutJoistNumber);
         for (const QString& r : reinforced) {
@@ -578,8 +614,8 @@ QList<TJoistSupplyListRecord> JoistLinesOfArea(MaterialCodeTypeSet mct, TTakeoff
                 addOnce(words.size() >= 2 && Str_to_Int(words[1]) == 1 ? OnePly : TwoPly, line.PrintoutJoistNumber);
         }
         const bool doubled = info && info->NumberOf > 1;
-        joistEnd(Area, j.StartBearMark, doubled, line.LHSupportStr_, line.LHIsBracket, line.LHFixingDetail_);
-        joistEnd(Area, j.EndBearMark, doubled, line.RHSupportStr, line.RHIsBracket, line.RHFixingDetail);
+        endOf(j.StartBearMark, doubled, line.LHSupportStr_, line.LHIsBracket, line.LHFixingDetail_);
+        endOf(j.EndBearMark, doubled, line.RHSupportStr, line.RHIsBracket, line.RHFixingDetail);
         line.NumberOf = doubled ? info->NumberOf : j.NumberOf;
         lines << line;
     }

@@ -1,5 +1,6 @@
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 
+#include "core/files/ReferenceFileScope.h"
 #include "core/files/TKXIniFile.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
@@ -9,6 +10,8 @@
 #include "model/takeoff/TakeoffUtilities.h"
 #include "printouts/TakeOffScheduleUnitWork.h"
 #include "takeoff/tests/JoistLayoutFixture.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -369,4 +372,60 @@ TEST(ScheduleLookups, AnswersAreKeptOnlyWhileAScheduleIsBuilt)
     EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("NEW"));
     const Work::LookupScope scope;
     EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("NEW"));
+}
+
+// A size search builds the schedule once for each candidate inside one
+// reference-file scope: the builds share their answers; a change the suite
+// writes is seen by the next build, and the next search reads the files
+// again.
+TEST(ScheduleLookups, ASearchsBuildsShareTheirAnswersUntilTheSuiteWritesOrTheSearchEnds)
+{
+    TestFolder folder;
+    for (const char* name : {"TimbProp.dta", "ZODURUDIV.IVA"})
+        folder.write(QString::fromLatin1(name), shipped(QString::fromLatin1(name)));
+    using namespace KelvraComp_LumoraTimberSize;
+    const QString path = folder.path();
+    PutApplyProductCode(mct_Australia, path, Pine, MGP10, true);
+    // the reference files as another program leaves them
+    const QStringList names = QDir(path).entryList(QDir::Files);
+    auto files = [&] {
+        QList<QByteArray> bytes;
+        for (const QString& name : names)
+            bytes << folder.read(name);
+        return bytes;
+    };
+    auto put = [&](const QList<QByteArray>& bytes) {
+        for (qsizetype i = 0; i < names.size(); ++i)
+            folder.write(names.at(i), bytes.at(i));
+    };
+    PutProductCode(mct_Australia, path, Pine, MGP10, QStringLiteral("OLD"));
+    const QList<QByteArray> before = files();
+    PutProductCode(mct_Australia, path, Pine, MGP10, QStringLiteral("OTHER"));
+    const QList<QByteArray> other = files();
+    put(before);
+    {
+        const ReferenceFileScope search;
+        {
+            const Work::LookupScope build;
+            EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("OLD"));
+        }
+        // another program's change is not looked for within the search
+        put(other);
+        {
+            const Work::LookupScope build;
+            EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("OLD"));
+        }
+    }
+    {
+        const ReferenceFileScope search;
+        {
+            const Work::LookupScope build;
+            EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("OTHER"));
+            // the suite's own write: the build under way keeps its answer
+            PutProductCode(mct_Australia, path, Pine, MGP10, QStringLiteral("NEW"));
+            EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("OTHER"));
+        }
+        const Work::LookupScope next;
+        EXPECT_EQ(Work::appliedProductCode(mct_Australia, path, Pine, MGP10), QStringLiteral("NEW"));
+    }
 }
