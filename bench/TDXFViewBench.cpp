@@ -44,11 +44,12 @@ PrintLocRec outputRect(int w, int h)
     return r;
 }
 
-void RedrawFiftyThousandEntities(benchmark::State& state)
+// The redraw of the view's 1600 x 1200 picture of a drawing made by Fill.
+void redrawOf(benchmark::State& state, void (*Fill)(TDXF&))
 {
     ensureGuiApp();
     TDXF doc;
-    fillPlan(doc);
+    Fill(doc);
     QImage img(1600, 1200, QImage::Format_RGB32);
     QPainter p(&img);
     doc.SetWindowInfo(&p, false, outputRect(1600, 1200), 2, true, -1, Qt::white);
@@ -56,6 +57,11 @@ void RedrawFiftyThousandEntities(benchmark::State& state)
         img.fill(Qt::white);
         doc.draw();
     }
+}
+
+void RedrawFiftyThousandEntities(benchmark::State& state)
+{
+    redrawOf(state, fillPlan);
 }
 BENCHMARK(RedrawFiftyThousandEntities)->Unit(benchmark::kMillisecond);
 
@@ -97,16 +103,7 @@ void fillPlanOfEveryKind(TDXF& doc)
 
 void RedrawPlanOfTextsArcsCirclesAndInserts(benchmark::State& state)
 {
-    ensureGuiApp();
-    TDXF doc;
-    fillPlanOfEveryKind(doc);
-    QImage img(1600, 1200, QImage::Format_RGB32);
-    QPainter p(&img);
-    doc.SetWindowInfo(&p, false, outputRect(1600, 1200), 2, true, -1, Qt::white);
-    for (auto _ : state) {
-        img.fill(Qt::white);
-        doc.draw();
-    }
+    redrawOf(state, fillPlanOfEveryKind);
 }
 BENCHMARK(RedrawPlanOfTextsArcsCirclesAndInserts)->Unit(benchmark::kMillisecond);
 

@@ -42,50 +42,52 @@ std::vector<const quint32*> rowsOf(const QImage& Picture)
     return rows;
 }
 
-// the rows handed over Chunk at a time
-QByteArray ourJpeg(const QImage& Picture, int Quality, int Chunk)
+// The file the encoder writes of Picture, its rows handed over by Feed.
+QByteArray encoded(const QImage& Picture, int Quality,
+                   const std::function<void(ScheduleJpegEncoder&, const std::vector<const quint32*>&)>& Feed)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     ScheduleJpegEncoder encoder(buffer);
     EXPECT_TRUE(encoder.start(Picture.width(), Picture.height(), Picture.dotsPerMeterX(), Picture.dotsPerMeterY(),
                               Quality));
-    const std::vector<const quint32*> rows = rowsOf(Picture);
-    for (int y = 0; y < Picture.height(); y += Chunk)
-        EXPECT_TRUE(encoder.write(rows.data() + y, std::min(Chunk, Picture.height() - y)));
+    Feed(encoder, rowsOf(Picture));
     EXPECT_TRUE(encoder.finish());
     return buffer.data();
+}
+
+// the rows handed over Chunk at a time
+QByteArray ourJpeg(const QImage& Picture, int Quality, int Chunk)
+{
+    return encoded(Picture, Quality, [&](ScheduleJpegEncoder& encoder, const std::vector<const quint32*>& rows) {
+        for (int y = 0; y < Picture.height(); y += Chunk)
+            EXPECT_TRUE(encoder.write(rows.data() + y, std::min(Chunk, Picture.height() - y)));
+    });
 }
 
 // the rows coded in strips of whole macroblock rows on threads of their
 // own, joined in their order
 QByteArray stripJpeg(const QImage& Picture, int Quality, int Strips)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    ScheduleJpegEncoder encoder(buffer);
-    EXPECT_TRUE(encoder.start(Picture.width(), Picture.height(), Picture.dotsPerMeterX(), Picture.dotsPerMeterY(),
-                              Quality));
-    const std::vector<const quint32*> rows = rowsOf(Picture);
-    const int mcuRows = (Picture.height() + 15) / 16;
-    Strips = std::min(Strips, mcuRows);
-    std::vector<CodedRows> coded(static_cast<size_t>(Strips));
-    std::vector<std::thread> threads;
-    for (int s = 0; s < Strips; ++s)
-        threads.emplace_back([&, s] {
-            const int top = mcuRows * s / Strips * 16;
-            const int bottom = std::min(Picture.height(), mcuRows * (s + 1) / Strips * 16);
-            ScheduleJpegEncoder::RowCoder coder(encoder, top);
-            // in pieces of 7 rows, across the macroblock rows
-            for (int y = top; y < bottom; y += 7)
-                EXPECT_TRUE(coder.write(rows.data() + y, std::min(7, bottom - y), coded[size_t(s)]));
-        });
-    for (std::thread& t : threads)
-        t.join();
-    for (const CodedRows& c : coded)
-        EXPECT_TRUE(encoder.put(c));
-    EXPECT_TRUE(encoder.finish());
-    return buffer.data();
+    return encoded(Picture, Quality, [&](ScheduleJpegEncoder& encoder, const std::vector<const quint32*>& rows) {
+        const int mcuRows = (Picture.height() + 15) / 16;
+        const int strips = std::min(Strips, mcuRows);
+        std::vector<CodedRows> coded(static_cast<size_t>(strips));
+        std::vector<std::thread> threads;
+        for (int s = 0; s < strips; ++s)
+            threads.emplace_back([&, s] {
+                const int top = mcuRows * s / strips * 16;
+                const int bottom = std::min(Picture.height(), mcuRows * (s + 1) / strips * 16);
+                ScheduleJpegEncoder::RowCoder coder(encoder, top);
+                // in pieces of 7 rows, across the macroblock rows
+                for (int y = top; y < bottom; y += 7)
+                    EXPECT_TRUE(coder.write(rows.data() + y, std::min(7, bottom - y), coded[size_t(s)]));
+            });
+        for (std::thread& t : threads)
+            t.join();
+        for (const CodedRows& c : coded)
+            EXPECT_TRUE(encoder.put(c));
+    });
 }
 
 QImage picture(int Width, int Height, const std::function<void(QImage&)>& Draw, int DotsPerMeter = 11811)
