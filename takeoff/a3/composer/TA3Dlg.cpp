@@ -265,6 +265,7 @@ void TA3Dlg::buildControls()
     scaleRow->setContentsMargins(0, 0, 0, 0);
     scaleRow->addWidget(new QLabel(QStringLiteral("Scale 1 :"), m_scalePanel));
     m_scale = new TKXNumEdit(m_scalePanel);
+    m_scale->setObjectName(QStringLiteral("ScaleEdit"));
     m_scale->setDecimalPlaces(0);
     m_scale->setMaximumWidth(70);
     scaleRow->addWidget(m_scale);
@@ -286,6 +287,8 @@ void TA3Dlg::buildControls()
     m_prevFloor = button(QStringLiteral("< floor"), QStringLiteral("Previous floor"));
     bar->addWidget(m_floorLabel);
     m_nextFloor = button(QStringLiteral("floor >"), QStringLiteral("Next floor"));
+    m_prevFloor->setObjectName(QStringLiteral("btnPreviousFloor"));
+    m_nextFloor->setObjectName(QStringLiteral("btnNextFloor"));
     connect(m_prevFloor, &QPushButton::clicked, this, [this] {
         if (m_rules->PreviousFloor())
             FormShow();
@@ -296,6 +299,8 @@ void TA3Dlg::buildControls()
     });
     m_prevSheet = button(QStringLiteral("< sheet"), QStringLiteral("Previous sheet"));
     m_nextSheet = button(QStringLiteral("sheet >"), QStringLiteral("Next sheet"));
+    m_prevSheet->setObjectName(QStringLiteral("btnPreviousSheet"));
+    m_nextSheet->setObjectName(QStringLiteral("btnNextSheet"));
     connect(m_prevSheet, &QPushButton::clicked, this, [this] {
         m_rules->PreviousSheet();
         FormShow();
@@ -305,10 +310,12 @@ void TA3Dlg::buildControls()
         FormShow();
     });
     bar->addWidget(new QLabel(QStringLiteral("Sheet"), this));
+    const QString sheetNumberNames[3] = {QStringLiteral("sebSheetNumber1"), QStringLiteral("sebSheetNumber2"),
+                                         QStringLiteral("sebSheetNumber3")};
     for (int i = 0; i < 3; ++i) {
         m_sheetNumber[i] = new QSpinBox(this);
         m_sheetNumber[i]->setRange(i + 1, 100);
-        m_sheetNumber[i]->setObjectName(QStringLiteral("sebSheetNumber%1").arg(i + 1));
+        m_sheetNumber[i]->setObjectName(sheetNumberNames[i]);
         bar->addWidget(m_sheetNumber[i]);
         connect(m_sheetNumber[i], &QSpinBox::valueChanged, this, [this, i](int value) {
             if (m_settingUp)
@@ -330,13 +337,16 @@ void TA3Dlg::buildControls()
         showControls();
         repaintSheet();
     });
-    connect(button(QStringLiteral("Reset"), QString()), &QPushButton::clicked, this, [this] {
+    QPushButton* resetPages = button(QStringLiteral("Reset"), QString());
+    resetPages->setObjectName(QStringLiteral("btnResetPages"));
+    connect(resetPages, &QPushButton::clicked, this, [this] {
         m_rules->ResetNumbering();
         FormShow();
     });
     auto* checks = new QHBoxLayout;
     outer->addLayout(checks);
     m_preliminary = new QCheckBox(QStringLiteral("Preliminary Job/Quote"), this);
+    m_preliminary->setObjectName(QStringLiteral("chbShowPreliminaryJob"));
     checks->addWidget(m_preliminary);
     connect(m_preliminary, &QCheckBox::toggled, this, [this](bool on) {
         if (m_settingUp)
@@ -346,8 +356,12 @@ void TA3Dlg::buildControls()
     });
     const QString landscape[3] = {QStringLiteral("First sheet landscape"), QStringLiteral("Second sheet landscape"),
                                   QStringLiteral("Third sheet landscape")};
+    const QString landscapeNames[3] = {QStringLiteral("chbFirstSheetLandscape"),
+                                       QStringLiteral("chbSecondSheetLandscape"),
+                                       QStringLiteral("chbThirdSheetLandscape")};
     for (int i = 0; i < 3; ++i) {
         m_landscape[i] = new QCheckBox(landscape[i], this);
+        m_landscape[i]->setObjectName(landscapeNames[i]);
         checks->addWidget(m_landscape[i]);
         connect(m_landscape[i], &QCheckBox::toggled, this, [this, i](bool on) {
             if (m_settingUp)
@@ -367,6 +381,7 @@ void TA3Dlg::buildControls()
     m_canvas = new QWidget;
     m_sheet = new A3SheetView(*m_rules, m_canvas);
     m_overlay = new A3OverlayView(*m_rules, *this, m_canvas);
+    m_overlay->setObjectName(QStringLiteral("MoveCanvas"));
     m_scroll->setWidget(m_canvas);
     outer->addWidget(m_scroll, 1);
 }

@@ -84,6 +84,7 @@ TEST(TA3Dlg, TheWindowDragsATableResizesThePlanTogglesOptionsAndPrints)
     ASSERT_GT(rules.ScreenScale(), 0);
     A3OverlayView* overlay = dialog.overlay();
     EXPECT_EQ(overlay->size(), rules.PaintSize());
+    EXPECT_EQ(dialog.findChild<A3OverlayView*>(QStringLiteral("MoveCanvas")), overlay);
 
     // a table dragged by the mouse
     const TA3ScreenGraphic* table = isolate(rules, LoadTable);
@@ -146,15 +147,10 @@ TEST(TA3Dlg, TheWindowDragsATableResizesThePlanTogglesOptionsAndPrints)
     screenshot(dialog, "composer-zoom2");
 
     // the floor buttons step to floor 2 and back; floor 1 keeps its table's place
-    QPushButton* next = nullptr;
-    QPushButton* previous = nullptr;
-    for (QPushButton* b : dialog.findChildren<QPushButton*>()) {
-        if (b->toolTip() == QStringLiteral("Next floor"))
-            next = b;
-        if (b->toolTip() == QStringLiteral("Previous floor"))
-            previous = b;
-    }
+    auto* next = dialog.findChild<QPushButton*>(QStringLiteral("btnNextFloor"));
+    auto* previous = dialog.findChild<QPushButton*>(QStringLiteral("btnPreviousFloor"));
     ASSERT_TRUE(next && previous);
+    EXPECT_EQ(next->toolTip(), QStringLiteral("Next floor"));
     EXPECT_FALSE(previous->isEnabled());
     const TRect tableAt = rules.Layout().LoadTableRect;
     next->click();
