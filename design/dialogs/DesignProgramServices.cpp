@@ -1,6 +1,6 @@
 #include "design/dialogs/DesignProgramServices.h"
 
-#include "design/dialogs/TSetTimberCostsDlg.h"
+#include "design/dialogs/DesignSetTimberCostsDlg.h"
 #include "design/dialogs/TUserDefinedTimberListDlg.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompTimberClass.h"

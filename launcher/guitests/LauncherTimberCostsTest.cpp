@@ -1,7 +1,7 @@
 #include "launcher/guitests/LauncherFolder.h"
 
 #include "design/dialogs/DesignProgramServices.h"
-#include "design/dialogs/TSetTimberCostsDlg.h"
+#include "design/dialogs/DesignSetTimberCostsDlg.h"
 #include "testsupport/ModalScript.h"
 #include "launcher/MenuMain.h"
 

@@ -10,7 +10,7 @@
 #include "dialogs/TakeoffWindowJobDialogs.h"
 #include "dialogs/LumoraVersion.h"
 #include <memory>
-#include "design/dialogs/THoleDlg.h"
+#include "design/dialogs/DesignHoleDlg.h"
 #include "design/window/DesignCrossSectionDrawing.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "design/window/TFormLumoraImageViewer.h"

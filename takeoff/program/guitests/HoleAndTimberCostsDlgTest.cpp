@@ -1,6 +1,6 @@
 #include "design/dialogs/DesignMarkHolesDrawing.h"
-#include "design/dialogs/THoleDlg.h"
-#include "design/dialogs/TSetTimberCostsDlg.h"
+#include "design/dialogs/DesignHoleDlg.h"
+#include "design/dialogs/DesignSetTimberCostsDlg.h"
 
 #include "testsupport/ModalScript.h"
 #include "model/jobs/LumoraClientDataClass.h"

@@ -42,6 +42,9 @@ protected:
     void reject() override;
 
 private:
+    // a cell chosen in the grid: column 0 (the item names) is refused
+    void CostGrid_SelectCell(int ACol, int ARow);
+    void CalculateCostsBtnClick();
     void showGrid();
     void showLists();
     void itemOrProfileChosen();

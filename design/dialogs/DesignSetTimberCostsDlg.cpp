@@ -1,4 +1,4 @@
-#include "design/dialogs/TSetTimberCostsDlg.h"
+#include "design/dialogs/DesignSetTimberCostsDlg.h"
 
 #include "core/controls/NumEditRules.h"
 #include "core/controls/newkelvrawerr.h"
@@ -117,23 +117,30 @@ TSetTimberCostsDlg::TSetTimberCostsDlg(QWidget* Parent, const QString& SystemPat
         }
         m_rules.SetCell(r - 1, c, text);
     });
-    connect(CostGrid, &QTableWidget::currentCellChanged, this, [this](int, int c, int, int) {
-        // the item names are not selectable
-        if (c >= 1)
-            m_selectedColumn = c;
-    });
-    connect(CalculateCostsBtn, &QPushButton::clicked, this, [this] {
-        const std::optional<QString> rate =
-            m_askRate(QStringLiteral("Cube Rate for ") + m_rules.CurrentItem() + u' ' + m_rules.CurrentGrade());
-        if (!rate)
-            return;
-        m_rules.CalculateCosts(*rate, m_selectedColumn);
-        showGrid();
-    });
+    connect(CostGrid, &QTableWidget::currentCellChanged, this,
+            [this](int Row, int Column, int, int) { CostGrid_SelectCell(Column, Row); });
+    connect(CalculateCostsBtn, &QPushButton::clicked, this, &TSetTimberCostsDlg::CalculateCostsBtnClick);
     connect(OKBtn, &QPushButton::clicked, this, [this] {
         if (m_rules.Save())
             accept();
     });
+}
+
+void TSetTimberCostsDlg::CostGrid_SelectCell(int ACol, int /*ARow*/)
+{
+    // the item names are not selectable
+    if (ACol >= 1)
+        m_selectedColumn = ACol;
+}
+
+void TSetTimberCostsDlg::CalculateCostsBtnClick()
+{
+    const std::optional<QString> rate =
+        m_askRate(QStringLiteral("Cube Rate for ") + m_rules.CurrentItem() + u' ' + m_rules.CurrentGrade());
+    if (!rate)
+        return;
+    m_rules.CalculateCosts(*rate, m_selectedColumn);
+    showGrid();
 }
 
 bool TSetTimberCostsDlg::FormShow()

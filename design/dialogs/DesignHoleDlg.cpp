@@ -1,4 +1,4 @@
-#include "design/dialogs/THoleDlg.h"
+#include "design/dialogs/DesignHoleDlg.h"
 
 #include "design/dialogs/DesignMarkHolesDrawing.h"
 #include "model/member/TDesignData.h"
