@@ -413,8 +413,8 @@ void TMainForm::FormPaint()
         close();
         return;
     }
-    m_menuPicture = image.convertToFormat(QImage::Format_RGB32);
-    m_image1->Shown = m_menuPicture;
+    MenuPicture = image.convertToFormat(QImage::Format_RGB32);
+    m_image1->Shown = MenuPicture;
     m_image1->update();
     m_setTimberCosts->setVisible(m_installation.UseInVantreesOffice);
 
@@ -426,15 +426,15 @@ void TMainForm::FormPaint()
         SuiteProgramLink::DeleteProgramLink(m_systemPath);
     } else {
         LumoraSelectUserDlg::ShowSelectUserDlg(this, *m_systemData);
-        m_jobChosen = false;
-        while (!m_jobChosen) {
+        JobChosen = false;
+        while (!JobChosen) {
             switch (MenuSelectionDlg::ShowSelectionDlg(this, m_systemData.get())) {
             case MenuSelectionDlg::NewJobOption:
                 NewBtnClick(true);
                 break;
             case MenuSelectionDlg::LastJobOption:
                 loadLastJobHeader();
-                m_jobChosen = true;
+                JobChosen = true;
                 break;
             case MenuSelectionDlg::OpenJobOption:
                 OpenBtnClick();
@@ -469,7 +469,7 @@ void TMainForm::Image1MouseMove(QPoint Point)
 void TMainForm::repaintPicture()
 {
     ++m_hotSpotRepaints;
-    QImage shown = m_menuPicture;
+    QImage shown = MenuPicture;
     if (!shown.isNull() && m_currentHotSpot != 0) {
         if (const THotSpot* spot = HotSpotByNumber(m_currentHotSpot)) {
             QPainter painter(&shown);
@@ -707,9 +707,9 @@ void TMainForm::NewBtnClick(bool FromStartUp)
     TakeoffJobDialogs& dialogs = TakeoffDialogServices::jobDialogs();
     bool ok = dialogs.ShowClientDataDlg(dialogContext(), true);
     if (ok) {
-        m_jobChosen = true;
+        JobChosen = true;
     } else if (FromStartUp) {
-        m_jobChosen = false;
+        JobChosen = false;
     } else if (!m_systemData->GetLastFileName().isEmpty()) {
         loadLastJobHeader();
     } else {
@@ -734,20 +734,20 @@ void TMainForm::OpenBtnClick()
     TakeoffFileChooser* chooser = TakeoffDialogServices::fileChooser();
     const QString file = chooser ? chooser->OpenJobFile(folder) : QString();
     if (file.isEmpty()) {
-        m_jobChosen = false;
+        JobChosen = false;
         return;
     }
     // a file that is not a job is refused: the launcher keeps its job, and
     // the file enters no recent list
     if (const QString refused = JobFileOperations::CheckJobToOpen(file); !refused.isEmpty()) {
         newkelvrawerr::KELVRAShowMessage(refused);
-        m_jobChosen = false;
+        JobChosen = false;
         return;
     }
     const QFileInfo info(file);
     // a job whose header cannot be read is not chosen: at the start the
     // choice is offered again
-    m_jobChosen = openJob(info.absolutePath() + QLatin1Char('/'),
+    JobChosen = openJob(info.absolutePath() + QLatin1Char('/'),
                           JobFileNames::LumoraChangeFileExt(info.fileName(), QString()));
     ShowJobDetails();
     ShowLastFileDetails();
@@ -893,7 +893,7 @@ void TMainForm::closeEvent(QCloseEvent* Event)
     if (!m_programStarted)
         saveSystemData();
     NewKelvraGraf::DisposeRectData(m_hotSpots);
-    m_menuPicture = QImage();
+    MenuPicture = QImage();
     m_menuSettings.PutToolbarPosX(2, m_fileToolBar->x());
     m_menuSettings.PutToolbarPosY(2, m_fileToolBar->y());
     m_menuSettings.PutToolbarPosX(1, m_exitToolBar->x());

@@ -141,7 +141,7 @@ private:
     TLumoraClientdata m_clientData;
     MenusystemDataClass::TMenuSystemData m_menuSettings;
     TselectRectList m_hotSpots;
-    QImage m_menuPicture;
+    QImage MenuPicture;
     QImage m_highlight;
 
     bool m_shownOnce = false;
@@ -149,7 +149,7 @@ private:
     bool m_clientDetailsChanged = false;
     bool m_startingProgram = false;
     bool m_programStarted = false;
-    bool m_jobChosen = false;
+    bool JobChosen = false;
     bool m_closeAllowed = false;   // the save question was answered or is not to be asked
     bool m_closed = false;
     int m_timerTicks = 0;

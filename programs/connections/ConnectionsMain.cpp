@@ -197,10 +197,8 @@ void TMainForm::buildMenus()
         m_pages->SetPicturesInOrder1Click(this);
         ShowPage();
     });
-    item(m_features, QStringLiteral("Show All Connections On File"), [this] {
-        ShowViewAllConnectionsDlg(this, m_systemPath);
-    });
-    item(m_features, QStringLiteral("Set KODREL Codes"), [this] { ShowKODRELCodesDlg(this, m_systemPath); });
+    item(m_features, QStringLiteral("Show All Connections On File"), [this] { ShowAllConnectionsOnFile1Click(); });
+    item(m_features, QStringLiteral("Set KODREL Codes"), [this] { SetKODRELCodes1Click(); });
     m_featuresAction = menuBar()->addMenu(m_features);
     m_featuresAction->setVisible(false);
     m_showFeatures = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_F), this);
@@ -308,6 +306,7 @@ void TMainForm::FirstPaint()
     m_pages = std::make_unique<ConnectionPages>(m_systemPath, m_area->size());
     m_firstPaintDone = true;
     m_link = ReadConnectionsLink(m_systemPath);
+    NotSelectorLink = m_link.OtherProgramRunning;
     bool error = false;
     const QString refused = FirstPaintCheck(m_systemPath, m_link, &error);
     if (!refused.isEmpty()) {
@@ -501,6 +500,16 @@ bool TMainForm::QuerySaveChanges()
     return m_frame->QuerySaveChanges(m_jobChanged, [this] { return SaveBtnClick(); });
 }
 
+void TMainForm::ShowAllConnectionsOnFile1Click()
+{
+    ShowViewAllConnectionsDlg(this, m_systemPath);
+}
+
+void TMainForm::SetKODRELCodes1Click()
+{
+    ShowKODRELCodesDlg(this, m_systemPath);
+}
+
 void TMainForm::ShowFeatures1Click()
 {
     if (!m_linkMode)
@@ -541,7 +550,7 @@ void TMainForm::closeEvent(QCloseEvent* Event)
             newkelvrawerr::KELVRAShowMessage(SystemData->lastError());
     }
     const bool bracketsLink = ReadBracketsLink(m_systemPath).Exists;
-    if (bracketsLink || m_link.OtherProgramRunning)
+    if (bracketsLink || NotSelectorLink)
         removeProgramFile(m_systemPath, ConnectionPictureList::ConnDataFile);
     else
         m_frame->StartProgramAtClose(ProgramToStart(m_link, bracketsLink));

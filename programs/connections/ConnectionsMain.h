@@ -62,6 +62,8 @@ public:
     bool QuerySaveChanges();
     void ShowFeatures1Click();
     void SetEditDesignData1Click() { m_editDesignDataMode = true; }
+    void ShowAllConnectionsOnFile1Click();
+    void SetKODRELCodes1Click();
 
 protected:
     void showEvent(QShowEvent* Event) override;
@@ -91,6 +93,8 @@ private:
     std::unique_ptr<ConnectionPages> m_pages;
     std::unique_ptr<WorkProgramFrame> m_frame;
     TakeoffStartup::TProgramLink m_link;
+    // the launcher's link file is missing or names another program than the selector
+    bool NotSelectorLink = true;
     ConnectionsMainRules::TBracketsLink m_brackets;
     bool m_linkMode = false;
     bool m_jobChanged = false;

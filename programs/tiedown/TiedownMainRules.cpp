@@ -26,6 +26,7 @@ TTieDownLink ReadTieDownLink(const QString& SystemPath)
     if (link.LinkFileExists) {
         const TKXIniFile ini(file);
         link.Number = ini.ReadInteger(QStringLiteral("Program"), QStringLiteral("Number"), 0);
+        link.LaunchedAsTieDown = link.Number == ProgramNumber;
         link.HostProgramName = ini.ReadString(QStringLiteral("HostProgram"), QStringLiteral("Name"), QString());
     }
     link.DisplayName = TakeoffStartup::DisplayNameOf(link.HostProgramName);
@@ -36,14 +37,14 @@ QString LinkCheckMessage(const TTieDownLink& Link)
 {
     if (!Link.LinkFileExists && !Link.AlternativeExists)
         return QStringLiteral("This program must be run from the ") + Link.DisplayName + QStringLiteral(" program.");
-    if (Link.LinkFileExists && !Link.AlternativeExists && Link.Number != ProgramNumber)
+    if (Link.LinkFileExists && !Link.AlternativeExists && !Link.LaunchedAsTieDown)
         return Link.DisplayName + QStringLiteral(" is already running.");
     return {};
 }
 
 QString ProgramToStart(const TTieDownLink& Link)
 {
-    if (!Link.LinkFileExists || Link.Number != ProgramNumber)
+    if (!Link.LaunchedAsTieDown)
         return {};
     for (const QString& host : {QStringLiteral("LUMORA.EXE"), QStringLiteral("VELTRUM.EXE")})
         if (Link.HostProgramName.trimmed().compare(host, Qt::CaseInsensitive) == 0)

@@ -40,6 +40,7 @@ struct TTieDownLink {
     bool LinkFileExists = false;
     bool AlternativeExists = false;
     int Number = 0;
+    bool LaunchedAsTieDown = false; // the link file names this program (number 6)
     QString HostProgramName;
     QString DisplayName; // "\"LUMORA\"", "\"VELTRUM\"" or empty
 };

@@ -34,6 +34,7 @@ TEST(TiedownMainRules, LinkFilesDecideWhetherTheProgramRunsAndWhatItStartsAtClos
         TestFolder folder;
         link(folder, 6, QStringLiteral("lumora.exe"));
         const TTieDownLink l = ReadTieDownLink(folder.path());
+        EXPECT_TRUE(l.LaunchedAsTieDown);
         EXPECT_TRUE(LinkCheckMessage(l).isEmpty());
         EXPECT_EQ(ProgramToStart(l), QStringLiteral("LUMORA.EXE"));
     }
@@ -41,6 +42,7 @@ TEST(TiedownMainRules, LinkFilesDecideWhetherTheProgramRunsAndWhatItStartsAtClos
         TestFolder folder;
         link(folder, 5, QStringLiteral("LUMORA.EXE"));
         const TTieDownLink l = ReadTieDownLink(folder.path());
+        EXPECT_FALSE(l.LaunchedAsTieDown);
         EXPECT_EQ(LinkCheckMessage(l), QStringLiteral("\"LUMORA\" is already running."));
         EXPECT_TRUE(ProgramToStart(l).isEmpty());
         // the alternative link file lets the program run, and starts nothing
