@@ -33,5 +33,14 @@ void WriteVantreeStatusDlgLabel(int Line, const QString& Text);
 // True once Cancel was pressed since the window was opened.
 bool GetVantreeCancelHit();
 void FreeVantreeStatusDlg();
+
+// The take-off, its schedules and the launcher know the same window by
+// these names.
+inline void ShowVantreesStatusDlg(QWidget* Parent, const QString& Caption, bool ShowCancel)
+{
+    ShowVantreeStatusDlg(Parent, Caption, ShowCancel);
+}
+inline void WriteVantreesStatusDlgLabel(int Line, const QString& Text) { WriteVantreeStatusDlgLabel(Line, Text); }
+inline void FreeVantreesStatusDlg() { FreeVantreeStatusDlg(); }
 // The open window, or nullptr.
 TVantreeStatusDlg* currentVantreeStatusDlg();

@@ -553,11 +553,11 @@ void TVantreesPrintReportDlg::PrintClick(bool PdfPrinter)
     WholeJobPrintouts& printouts = m_testPrintouts ? *m_testPrintouts : static_cast<WholeJobPrintouts&>(own);
     PrinterRunPages pages(printer);
     WholeJobPrintRun::Hooks hooks;
-    hooks.Status = [](const QString& text) { WriteVantreeStatusDlgLabel(1, text); };
+    hooks.Status = [](const QString& text) { WriteVantreesStatusDlgLabel(1, text); };
     hooks.Message = [](const QString& text) { newkelvrawerr::KELVRAShowMessage(text); };
-    ShowVantreeStatusDlg(this, QStringLiteral("Printing"), false);
+    ShowVantreesStatusDlg(this, QStringLiteral("Printing"), false);
     const PrintRunOutcome outcome = PrintWholeJobReport(printouts, pages, *m_dummyCanvas, in, hooks);
-    FreeVantreeStatusDlg();
+    FreeVantreesStatusDlg();
     if (PdfPrinter)
         printer.SetPDFFileName(QString());
     if (outcome == PrintRunOutcome::KeepDialog)

@@ -39,9 +39,9 @@ TKELVRAPrinter& TakeoffWindowPrintHost::printer()
     return printer;
 }
 
-void TakeoffWindowPrintHost::showStatus(const QString& caption) { ShowVantreeStatusDlg(m_window, caption, false); }
-void TakeoffWindowPrintHost::statusLine(const QString& text) { WriteVantreeStatusDlgLabel(1, text); }
-void TakeoffWindowPrintHost::freeStatus() { FreeVantreeStatusDlg(); }
+void TakeoffWindowPrintHost::showStatus(const QString& caption) { ShowVantreesStatusDlg(m_window, caption, false); }
+void TakeoffWindowPrintHost::statusLine(const QString& text) { WriteVantreesStatusDlgLabel(1, text); }
+void TakeoffWindowPrintHost::freeStatus() { FreeVantreesStatusDlg(); }
 
 std::optional<QString> TakeoffWindowPrintHost::chooseDXFFile(const QString& folder, const QString& presetName)
 {

@@ -929,9 +929,9 @@ bool stillPrinting(const TKELVRAPrinter& Printer)
 
 } // namespace
 
-bool TScheduleDlg::printMemberSchedulePage(TKELVRAPrinter& Printer, int Floor)
+bool TScheduleDlg::PrintMemberSchedulePage(TKELVRAPrinter& Printer, int Floor)
 {
-    WriteVantreeStatusDlgLabel(1, QStringLiteral("Printing Member Schedule"));
+    WriteVantreesStatusDlgLabel(1, QStringLiteral("Printing Member Schedule"));
     setPrinterFont(Printer, *m_context.SystemData);
     int height = Printer.GetPageHeight();
     int width = Printer.GetPageWidth();
@@ -947,10 +947,10 @@ bool TScheduleDlg::printMemberSchedulePage(TKELVRAPrinter& Printer, int Floor)
     return stillPrinting(Printer);
 }
 
-bool TScheduleDlg::printOrderSchedulePage(TKELVRAPrinter& Printer, int Floor, QList<TOrderList>* List,
+bool TScheduleDlg::PrintOrderSchedulePage(TKELVRAPrinter& Printer, int Floor, QList<TOrderList>* List,
                                           bool AsCuttingSchedule)
 {
-    WriteVantreeStatusDlgLabel(1, QStringLiteral("Printing Order Schedule"));
+    WriteVantreesStatusDlgLabel(1, QStringLiteral("Printing Order Schedule"));
     setPrinterFont(Printer, *m_context.SystemData);
     int height = Printer.GetPageHeight();
     int width = Printer.GetPageWidth();
@@ -972,9 +972,9 @@ bool TScheduleDlg::printOrderSchedulePage(TKELVRAPrinter& Printer, int Floor, QL
     return stillPrinting(Printer);
 }
 
-bool TScheduleDlg::printItemsByOthersPage(TKELVRAPrinter& Printer, int Floor, bool& HadItems)
+bool TScheduleDlg::PrintItemsByOthersPage(TKELVRAPrinter& Printer, int Floor, bool& HadItems)
 {
-    WriteVantreeStatusDlgLabel(1, QStringLiteral("Printing Items By Others Schedule"));
+    WriteVantreesStatusDlgLabel(1, QStringLiteral("Printing Items By Others Schedule"));
     setPrinterFont(Printer, *m_context.SystemData);
     int height = Printer.GetPageHeight();
     int width = Printer.GetPageWidth();
@@ -991,7 +991,7 @@ bool TScheduleDlg::printItemsByOthersPage(TKELVRAPrinter& Printer, int Floor, bo
 void TScheduleDlg::runPrint(const std::function<bool(TKELVRAPrinter&)>& Pages)
 {
     TKELVRAPrinter& printer = *KELVRAPrinter();
-    ShowVantreeStatusDlg(this, QStringLiteral("Printing"), false);
+    ShowVantreesStatusDlg(this, QStringLiteral("Printing"), false);
     bool whole = false;
     QString failure;
     try {
@@ -1011,7 +1011,7 @@ void TScheduleDlg::runPrint(const std::function<bool(TKELVRAPrinter&)>& Pages)
         } catch (const EPrinter&) {
         }
     }
-    FreeVantreeStatusDlg();
+    FreeVantreesStatusDlg();
     if (!failure.isEmpty())
         newkelvrawerr::KELVRAShowMessage(QStringLiteral("Printing failed: ") + failure);
     repaintView();
@@ -1040,13 +1040,13 @@ void TScheduleDlg::PrintCurrentBtnClick()
         bool items = false;
         switch (kind) {
         case PrintCurrentKind::Member:
-            return printMemberSchedulePage(printer, floor);
+            return PrintMemberSchedulePage(printer, floor);
         case PrintCurrentKind::Order:
-            return printOrderSchedulePage(printer, floor, &m_orderList, false);
+            return PrintOrderSchedulePage(printer, floor, &m_orderList, false);
         case PrintCurrentKind::Cutting:
-            return printOrderSchedulePage(printer, floor, &m_cuttingList, true);
+            return PrintOrderSchedulePage(printer, floor, &m_cuttingList, true);
         case PrintCurrentKind::ItemsByOthers:
-            return printItemsByOthersPage(printer, floor, items);
+            return PrintItemsByOthersPage(printer, floor, items);
         case PrintCurrentKind::Refused:
             newkelvrawerr::KELVRAShowMessage(message);
             return false;
@@ -1086,16 +1086,16 @@ void TScheduleDlg::PrintAllBtnClick()
             bool items = false;
             switch (s.Step) {
             case PrintStep::Member:
-                ok = printMemberSchedulePage(printer, s.Floor);
+                ok = PrintMemberSchedulePage(printer, s.Floor);
                 break;
             case PrintStep::Order:
-                ok = printOrderSchedulePage(printer, s.Floor, onView ? &m_orderList : nullptr, false);
+                ok = PrintOrderSchedulePage(printer, s.Floor, onView ? &m_orderList : nullptr, false);
                 break;
             case PrintStep::Cutting:
-                ok = printOrderSchedulePage(printer, s.Floor, onView ? &m_cuttingList : nullptr, true);
+                ok = PrintOrderSchedulePage(printer, s.Floor, onView ? &m_cuttingList : nullptr, true);
                 break;
             case PrintStep::ItemsByOthers:
-                ok = printItemsByOthersPage(printer, s.Floor, items);
+                ok = PrintItemsByOthersPage(printer, s.Floor, items);
                 break;
             case PrintStep::NewPage:
                 printer.NewPage();

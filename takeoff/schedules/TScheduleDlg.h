@@ -86,9 +86,9 @@ private:
     // One print job under the status window: ended when the pages printed
     // whole, aborted (and told) when one failed. Never left open.
     void runPrint(const std::function<bool(class TKELVRAPrinter&)>& Pages);
-    bool printMemberSchedulePage(TKELVRAPrinter& Printer, int Floor);
-    bool printOrderSchedulePage(TKELVRAPrinter& Printer, int Floor, QList<TOrderList>* List, bool AsCuttingSchedule);
-    bool printItemsByOthersPage(TKELVRAPrinter& Printer, int Floor, bool& HadItems);
+    bool PrintMemberSchedulePage(TKELVRAPrinter& Printer, int Floor);
+    bool PrintOrderSchedulePage(TKELVRAPrinter& Printer, int Floor, QList<TOrderList>* List, bool AsCuttingSchedule);
+    bool PrintItemsByOthersPage(TKELVRAPrinter& Printer, int Floor, bool& HadItems);
     bool hasItemsByOthers(int Floor);
 
     TakeoffDialogContext m_context;
