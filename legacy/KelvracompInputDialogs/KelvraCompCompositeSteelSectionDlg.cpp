@@ -112,10 +112,6 @@ TCompositeSteelSectionDlg::TCompositeSteelSectionDlg(QWidget* Parent, const Lega
     auto* plates = new QGroupBox(QStringLiteral("MS Flat Sections"), this);
     auto* pl = new QVBoxLayout(plates);
     StringGrid1 = table(plates, PlateHeadings, PartCount, "StringGrid1");
-    for (int c = 0; c < 5; ++c)
-        StringGrid1->setColumnWidth(c, 46);
-    StringGrid1->setColumnWidth(5, 60);
-    StringGrid1->setColumnWidth(6, 60);
     pl->addWidget(StringGrid1);
     main->addWidget(plates);
     DeflectionGrid = table(this, QStringList(6), 2, "DeflectionGrid");
@@ -123,8 +119,6 @@ TCompositeSteelSectionDlg::TCompositeSteelSectionDlg(QWidget* Parent, const Lega
     DeflectionGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DeflectionGrid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Load Case")));
     DeflectionGrid->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Deflection")));
-    for (int c = 1; c <= DeflectionColumns; ++c)
-        DeflectionGrid->setColumnWidth(c, 52);
     main->addWidget(DeflectionGrid);
     auto* ixx = new QHBoxLayout;
     ixx->addWidget(new QLabel(QStringLiteral("Composite Section Ixx : "), this));
@@ -148,6 +142,7 @@ TCompositeSteelSectionDlg::TCompositeSteelSectionDlg(QWidget* Parent, const Lega
     buttons->addWidget(CancelBtn);
     main->addLayout(buttons);
 
+    SetSectionGrid();
     QStringList sections;
     KelvraCompSteel::GetAllSteelSizes(m_dataBasePath, sections);
     sections.sort();
@@ -174,6 +169,16 @@ TCompositeSteelSectionDlg::TCompositeSteelSectionDlg(QWidget* Parent, const Lega
 }
 
 TCompositeSteelSectionDlg::~TCompositeSteelSectionDlg() = default;
+
+void TCompositeSteelSectionDlg::SetSectionGrid()
+{
+    for (int c = 0; c < 5; ++c)
+        StringGrid1->setColumnWidth(c, 46);
+    StringGrid1->setColumnWidth(5, 60);
+    StringGrid1->setColumnWidth(6, 60);
+    for (int c = 1; c <= DeflectionColumns; ++c)
+        DeflectionGrid->setColumnWidth(c, 52);
+}
 
 SectionRows TCompositeSteelSectionDlg::rows() const
 {

@@ -50,6 +50,8 @@ public:
 
 private:
     CompositeSteelSectionRules::SectionRows rows() const;
+    // the column widths of the plate and deflection grids
+    void SetSectionGrid();
     void showRows(const CompositeSteelSectionRules::SectionRows& Rows);
     void drawSection();
 
