@@ -25,7 +25,7 @@ constexpr int Sizes[12] = {0, 2664, 3176, 3208, 3544, 3628, 3632, 4036, 4876, 57
 // The field groups of the layouts: each group keeps the spacing of its
 // fields of the last layout and starts where the version puts it.
 enum Group { Head, Dims, Loads, Span, React, Fail, Defl, Treated, Elastic, Uplift, Temp, Oval, TopPlate, LCText,
-             Apply, Spare, GroupCount };
+             Apply, SpareString3, GroupCount };
 
 constexpr int Absent = -1;
 constexpr int Starts11[GroupCount] = {0, 1132, 1276, 1340, 1560, 2760, 3000, 3120, 3132, 4332, 4457, 4464, 4545,
@@ -94,7 +94,7 @@ constexpr int Notes2Length = 251;
 constexpr int OldNotes2Length = 255;
 // TopPlateGrade2: the continuation of the top-plate grade, string[4]
 constexpr int TopPlateGrade2At = 1125;
-constexpr int SpareLength = 181;
+constexpr int SpareLength = 181; // SpareString3: carried over, never written to the stream
 constexpr int OldSpareLength = 255;
 
 int fieldSize(Kind kind)
@@ -210,8 +210,8 @@ TDesignRecord UpgradeRecord(qint32 version, const char* old)
             std::memcpy(b + f.offset, from, size_t(fieldSize(f.kind)));
     }
     copyText(b + Notes2At, Notes2Length, old + Notes2At, OldNotes2Length);
-    if (starts[Spare] != Absent)
-        copyText(b + Starts11[Spare], SpareLength, old + starts[Spare], OldSpareLength);
+    if (starts[SpareString3] != Absent)
+        copyText(b + Starts11[SpareString3], SpareLength, old + starts[SpareString3], OldSpareLength);
 
     const ArraySizes& a = Arrays[version];
     copyDoubles(b + Starts11[Dims], old + starts[Dims], a.dims);

@@ -312,6 +312,39 @@ bool writeWholeFile(const QString& folder, const QString& name, const QList<TWin
     return written;
 }
 
+// One mark block of the second layout, which knows the 1989 edition only.
+struct TOldWindData {
+    QString Mark;
+    QString Description;
+    QString Notes;
+    double depth = 0;
+    double bredth = 0;
+    double wall_height = 0;
+    T1989InputRecord InputRecord1989;
+    TDateTime DateMarkCreated = 0;
+    TDateTime DateMarkLastEdited = 0;
+};
+
+TOldWindData readOldWindData(TKXReader& reader)
+{
+    TOldWindData old;
+    T1989InputRecord& r = old.InputRecord1989;
+    old.Mark = reader.ReadString();
+    old.Description = reader.ReadString();
+    old.Notes = reader.ReadString();
+    old.depth = reader.ReadFloat();
+    old.bredth = reader.ReadFloat();
+    old.wall_height = reader.ReadFloat();
+    r.area_rat = reader.ReadFloat();
+    r.Z = reader.ReadFloat();
+    r.Bay_spacing = reader.ReadFloat();
+    r.Purlin_spacing = reader.ReadFloat();
+    read1989Tail(reader, r);
+    old.DateMarkCreated = reader.ReadFloat();
+    old.DateMarkLastEdited = reader.ReadFloat();
+    return old;
+}
+
 } // namespace
 
 QString windFileName(const QString& folder, const QString& name)
@@ -365,8 +398,9 @@ void WriteRecord(TKXWriter& writer, const TWindInputData& data)
     }
 }
 
-TWindInputData ReadVersion1Record(const char* record)
+TWindInputData ReadVersion1Record(const TWindDataVersion1& Version1)
 {
+    const char* record = Version1.data();
     TWindInputData data;
     T1989InputRecord& r = data.InputRecord1989;
     data.Mark = WinAnsi::toUnicode(shortStringAt(record, 4, 15));
@@ -478,13 +512,13 @@ bool UpdateOrigionalFileStructure(const QString& folder, const QString& name, TK
         return false;
     }
     QList<TWindInputData> marks;
-    QByteArray record(Version1RecordSize, '\0');
+    TWindDataVersion1 record{};
     for (qint64 i = 0; i < size / Version1RecordSize; ++i) {
         if (file.read(record.data(), Version1RecordSize) != Version1RecordSize) {
             showMessage(damagedText(path), application);
             return false;
         }
-        marks.append(ReadVersion1Record(record.constData()));
+        marks.append(ReadVersion1Record(record));
     }
     file.close();
     return writeWholeFile(folder, name, marks, application);
@@ -504,21 +538,17 @@ bool UpDateFromFileVersion2Structure(const QString& folder, const QString& name,
         reader.ReadInteger(); // the version, 2
         const qint32 count = reader.ReadInteger();
         for (qint32 i = 0; i < count; ++i) {
+            const TOldWindData old = readOldWindData(reader);
             TWindInputData data;
-            T1989InputRecord& r = data.InputRecord1989;
-            data.Mark = reader.ReadString();
-            data.Description = reader.ReadString();
-            data.Notes = reader.ReadString();
-            data.depth = reader.ReadFloat();
-            data.bredth = reader.ReadFloat();
-            data.wall_height = reader.ReadFloat();
-            r.area_rat = reader.ReadFloat();
-            r.Z = reader.ReadFloat();
-            r.Bay_spacing = reader.ReadFloat();
-            r.Purlin_spacing = reader.ReadFloat();
-            read1989Tail(reader, r);
-            data.DateMarkCreated = reader.ReadFloat();
-            data.DateMarkLastEdited = reader.ReadFloat();
+            data.Mark = old.Mark;
+            data.Description = old.Description;
+            data.Notes = old.Notes;
+            data.depth = old.depth;
+            data.bredth = old.bredth;
+            data.wall_height = old.wall_height;
+            data.InputRecord1989 = old.InputRecord1989;
+            data.DateMarkCreated = old.DateMarkCreated;
+            data.DateMarkLastEdited = old.DateMarkLastEdited;
             data.DesignTo2002Code = false;
             marks.append(data);
         }

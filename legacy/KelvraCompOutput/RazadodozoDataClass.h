@@ -145,8 +145,10 @@ QString windFileName(const QString& folder, const QString& name);
 void ReadRecord(TKXReader& reader, TWindInputData& data);
 void WriteRecord(TKXWriter& writer, const TWindInputData& data);
 
-// A version-1 record (1888 bytes) as the input of one 1989 mark.
-TWindInputData ReadVersion1Record(const char* record);
+// The first layout's fixed record (1888 bytes), as the file holds it.
+using TWindDataVersion1 = std::array<char, Version1RecordSize>;
+// A version-1 record as the input of one 1989 mark.
+TWindInputData ReadVersion1Record(const TWindDataVersion1& Version1);
 
 // The new file goes to a temporary file beside the job's; CommitFileToWrite
 // puts it in place. The header (3 and the count) is written here.
