@@ -64,8 +64,8 @@ void SummaryRules::FormShow(int Width, int Height)
     KelvraCompSummaryUnit::DisposeSummaryPointers(m_list);
     m_list = KelvraCompSummaryUnit::SetupSummaryPointers(m_system, m_calc, m_member, m_dataBasePath, m_settings,
                                                          nullptr, m_host.application, m_host.screen);
-    m_factored = draw(false);
-    m_unfactored = draw(true);
+    FactoredScreenBitMap = draw(false);
+    UnFactoredScreenBitMap = draw(true);
 }
 
 QImage SummaryRules::draw(bool Unfactored) const

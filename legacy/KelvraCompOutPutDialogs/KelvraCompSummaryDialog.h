@@ -35,8 +35,8 @@ public:
 
     // Builds the summary list and draws both views at least the size given.
     void FormShow(int Width, int Height);
-    const QImage& Factored() const { return m_factored; }
-    const QImage& Unfactored() const { return m_unfactored; }
+    const QImage& Factored() const { return FactoredScreenBitMap; }
+    const QImage& Unfactored() const { return UnFactoredScreenBitMap; }
     const KelvraCompSummaryUnit::TMember* List() const { return m_list; }
     // True when the pages reached the printer (or its PDF file).
     bool Print(PrintChoice Choice, TKELVRAPrinter* Printer = nullptr);
@@ -53,8 +53,8 @@ private:
     QString m_dataBasePath;
     LegacyDialogs::DialogHost m_host;
     KelvraCompSummaryUnit::TMember* m_list = nullptr;
-    QImage m_factored;
-    QImage m_unfactored;
+    QImage FactoredScreenBitMap;
+    QImage UnFactoredScreenBitMap;
     int m_width = 0;
     int m_height = 0;
 };

@@ -122,8 +122,8 @@ ScheduleDialogRules::ScheduleDialogRules(const ScheduleDialogInputs& Inputs, TKE
 ScheduleDialogRules::~ScheduleDialogRules()
 {
     DisposeScheduleData(m_list);
-    NewKelvraGraf::DisposeRectData(m_noteRects);
-    NewKelvraGraf::DisposeRectData(m_xsectRects);
+    NewKelvraGraf::DisposeRectData(StartNoteSearchPtr);
+    NewKelvraGraf::DisposeRectData(StartXSectPtr);
 }
 
 void ScheduleDialogRules::showMessage(const QString& Text) const
@@ -220,15 +220,15 @@ void ScheduleDialogRules::Close()
 
 void ScheduleDialogRules::drawOnce(int Width, int Height, int PageBottom, int& DrawnHeight, int& DrawnRight)
 {
-    m_image = QImage(std::max(Width, 1), std::max(Height, 1), QImage::Format_RGB32);
-    m_image.fill(Qt::white);
-    setResolution(m_image, m_screenPpi);
-    NewKelvraGraf::DisposeRectData(m_noteRects);
-    NewKelvraGraf::DisposeRectData(m_xsectRects);
-    m_noteMarks.clear();
-    m_xsectMarks.clear();
-    QPainter painter(&m_image);
-    KXPainterCanvas canvas(&m_image, &painter);
+    ScreenBMp = QImage(std::max(Width, 1), std::max(Height, 1), QImage::Format_RGB32);
+    ScreenBMp.fill(Qt::white);
+    setResolution(ScreenBMp, m_screenPpi);
+    NewKelvraGraf::DisposeRectData(StartNoteSearchPtr);
+    NewKelvraGraf::DisposeRectData(StartXSectPtr);
+    SearchPtrList.clear();
+    XSectPtrList.clear();
+    QPainter painter(&ScreenBMp);
+    KXPainterCanvas canvas(&ScreenBMp, &painter);
     canvas.setFont(programFont(m_in.Settings));
     PrintLocRec loc{};
     loc.TopX = LeftMargin;
@@ -241,7 +241,7 @@ void ScheduleDialogRules::drawOnce(int Width, int Height, int PageBottom, int& D
     int right = 0;
     int bottom = 0;
     bool printed = false;
-    const TScheduleSelection selection{&m_noteRects, &m_xsectRects, &m_noteMarks, &m_xsectMarks};
+    const TScheduleSelection selection{&StartNoteSearchPtr, &StartXSectPtr, &SearchPtrList, &XSectPtrList};
     if (m_list)
         DrawSchedule(loc, u'S', &canvas, nullptr, nullptr, nullptr, w, m_firstOffset, pages,
                      m_in.SystemSettings.GetPrintBorderAroundSched(), m_list, selection, right, bottom,
@@ -258,15 +258,15 @@ void ScheduleDialogRules::drawOnce(int Width, int Height, int PageBottom, int& D
 
 void ScheduleDialogRules::drawFrame(int Width, int Height, int& NeededWidth, int& NeededHeight)
 {
-    m_image = QImage(std::max(Width, 1), std::max(Height, 1), QImage::Format_RGB32);
-    m_image.fill(Qt::white);
-    setResolution(m_image, m_screenPpi);
-    QPainter painter(&m_image);
-    KXPainterCanvas canvas(&m_image, &painter);
+    ScreenBMp = QImage(std::max(Width, 1), std::max(Height, 1), QImage::Format_RGB32);
+    ScreenBMp.fill(Qt::white);
+    setResolution(ScreenBMp, m_screenPpi);
+    QPainter painter(&ScreenBMp);
+    KXPainterCanvas canvas(&ScreenBMp, &painter);
     QFont font = programFont(m_in.Settings);
     font.setPointSize(10);
     canvas.setFont(font);
-    KXPainterCanvas measure(&m_image);
+    KXPainterCanvas measure(&ScreenBMp);
     measure.setFont(font);
     PrintLocRec loc{};
     loc.TopX = LeftMargin;
@@ -293,7 +293,7 @@ void ScheduleDialogRules::Draw()
         int width = 0;
         int height = 0;
         drawFrame(m_viewWidth, m_viewHeight, width, height);
-        if (width != m_image.width() || height != m_image.height())
+        if (width != ScreenBMp.width() || height != ScreenBMp.height())
             drawFrame(width, height, width, height);
         return;
     }
@@ -311,7 +311,7 @@ void ScheduleDialogRules::Draw()
     }
     const int height = std::max(drawnHeight, m_viewHeight);
     const int width = std::max(drawnRight, m_viewWidth);
-    if (height != m_image.height() || width != m_image.width())
+    if (height != ScreenBMp.height() || width != ScreenBMp.width())
         drawOnce(width, height, pageHeight, drawnHeight, drawnRight);
 }
 
@@ -440,16 +440,16 @@ void ScheduleDialogRules::SetShowCrossSections(bool S)
 
 ScheduleDialogRules::Target ScheduleDialogRules::TargetAt(QPoint Point, QString* Mark)
 {
-    const int note = rectangleAt(m_noteRects, Point);
+    const int note = rectangleAt(StartNoteSearchPtr, Point);
     if (note >= 0) {
         if (Mark)
-            *Mark = m_noteMarks.value(note).left(12);
+            *Mark = SearchPtrList.value(note).left(12);
         return Target::Note;
     }
-    const int xsect = rectangleAt(m_xsectRects, Point);
+    const int xsect = rectangleAt(StartXSectPtr, Point);
     if (xsect >= 0) {
         if (Mark)
-            *Mark = m_xsectMarks.value(xsect).left(12);
+            *Mark = XSectPtrList.value(xsect).left(12);
         return Target::CrossSection;
     }
     return Target::None;

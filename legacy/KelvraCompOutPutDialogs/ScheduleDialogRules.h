@@ -94,7 +94,7 @@ public:
 
     // drawing
     void Draw();
-    const QImage& Image() const { return m_image; }
+    const QImage& Image() const { return ScreenBMp; }
     int ScreenPixelsPerInch() const { return m_screenPpi; }
     const PrinterPage& Page() const { return m_page; }
 
@@ -139,10 +139,10 @@ public:
     enum class Target { None, Note, CrossSection };
     Target TargetAt(QPoint Point, QString* Mark = nullptr);
     void Click(QPoint Point);
-    const QStringList& NoteMarks() const { return m_noteMarks; }
-    const QStringList& CrossSectionMarks() const { return m_xsectMarks; }
-    const TselectRectList& NoteRects() const { return m_noteRects; }
-    const TselectRectList& CrossSectionRects() const { return m_xsectRects; }
+    const QStringList& NoteMarks() const { return SearchPtrList; }
+    const QStringList& CrossSectionMarks() const { return XSectPtrList; }
+    const TselectRectList& NoteRects() const { return StartNoteSearchPtr; }
+    const TselectRectList& CrossSectionRects() const { return StartXSectPtr; }
 
     // output
     bool Print();
@@ -188,11 +188,11 @@ private:
     int m_firstOffset = 0;
     int m_drawnHeight = 0;
     int m_drawnWidth = 0;
-    QImage m_image;
-    TselectRectList m_noteRects;
-    TselectRectList m_xsectRects;
-    QStringList m_noteMarks;
-    QStringList m_xsectMarks;
+    QImage ScreenBMp;
+    TselectRectList StartNoteSearchPtr;
+    TselectRectList StartXSectPtr;
+    QStringList SearchPtrList;
+    QStringList XSectPtrList;
     QStringList m_zPlanes;
     bool m_showReactions = false;
     EditNotes m_editNotes;
