@@ -149,7 +149,7 @@ QString caseOnePrefix(const QString& CaseOneHeading)
     return CaseOneHeading.trimmed().isEmpty() ? QStringLiteral(" ") : CaseOneHeading + QStringLiteral(" +");
 }
 
-bool applyNamedHeading(LoadCaseRow& Row, const QString& FileName, const QString& Heading)
+bool SetLoadCase(LoadCaseRow& Row, const QString& FileName, const QString& Heading)
 {
     if (!LoadHeadingListed(FileName, Heading))
         return false;

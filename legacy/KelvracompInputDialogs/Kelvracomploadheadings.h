@@ -56,6 +56,6 @@ QString caseOnePrefix(const QString& CaseOneHeading);
 // Fills the row from the named heading of the headings file (its defaults
 // for missing keys); the pitch flag is left. False, changing nothing, when
 // the heading is not listed in the file.
-bool applyNamedHeading(LoadCaseRow& Row, const QString& FileName, const QString& Heading);
+bool SetLoadCase(LoadCaseRow& Row, const QString& FileName, const QString& Heading);
 
 } // namespace KelvracompInputDialogs

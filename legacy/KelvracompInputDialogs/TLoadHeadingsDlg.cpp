@@ -302,7 +302,7 @@ void TLoadHeadingsDlg::LCHeadingEditClick(int Row)
 {
     LoadCaseRow row = rowOf(Row);
     const QString picked = m_rows[Row - 1].heading->currentText();
-    if (applyNamedHeading(row, m_dataBasePath + LoadHeadingsFileName, picked))
+    if (SetLoadCase(row, m_dataBasePath + LoadHeadingsFileName, picked))
         showRow(Row, row);
 }
 

@@ -225,9 +225,9 @@ TEST_F(HeadingsFile, APickedHeadingFillsTheRowWithItsValuesOrTheDefaults)
     f.close();
     LoadCaseRow row;
     row.pitch = true;
-    EXPECT_FALSE(applyNamedHeading(row, file(), QStringLiteral("Hail")));
+    EXPECT_FALSE(SetLoadCase(row, file(), QStringLiteral("Hail")));
     EXPECT_TRUE(row.heading.isEmpty());
-    ASSERT_TRUE(applyNamedHeading(row, file(), QStringLiteral("Wind")));
+    ASSERT_TRUE(SetLoadCase(row, file(), QStringLiteral("Wind")));
     EXPECT_EQ(row.heading, QStringLiteral("Wind"));
     EXPECT_DOUBLE_EQ(row.factors[0][1], 0.6);
     EXPECT_DOUBLE_EQ(row.factors[1][0], 1.25);
@@ -236,7 +236,7 @@ TEST_F(HeadingsFile, APickedHeadingFillsTheRowWithItsValuesOrTheDefaults)
     EXPECT_DOUBLE_EQ(row.ratio, 250);
     EXPECT_FALSE(row.apply);
     EXPECT_TRUE(row.pitch);
-    ASSERT_TRUE(applyNamedHeading(row, file(), QStringLiteral("Snow")));   // listed, no section
+    ASSERT_TRUE(SetLoadCase(row, file(), QStringLiteral("Snow")));   // listed, no section
     EXPECT_DOUBLE_EQ(row.factors[0][1], 1.0);
     EXPECT_DOUBLE_EQ(row.ratio, 360);
     EXPECT_DOUBLE_EQ(row.k1LS, 0.57);
