@@ -1657,9 +1657,10 @@ public:
 private:
     void printBorder(int left, int top, bool drawBorder);
     void layout(LoadAxis axis, int critCase, int otherComb, bool printHeader, bool printAdopt, bool resetFont);
-    void diagramsDownRight(LoadAxis axis, int critCase, int otherComb, bool printHeader, bool printAdopt,
-                           bool resetFont);
-    void diagramsDownLeft(LoadAxis axis, int critCase, int otherComb, bool printHeader, bool printAdopt);
+    void PrintCurrentMark_DiagramsDownRight(LoadAxis axis, int critCase, int otherComb, bool printHeader,
+                                            bool printAdopt, bool resetFont);
+    void PrintCurrentMark_DiagramsDownLeft(LoadAxis axis, int critCase, int otherComb, bool printHeader,
+                                           bool printAdopt);
     PrintLocRec notes(KXCanvas& canvas, KXPdfDocument* pdf, LoadAxis axis, bool printHeader, bool printAdopt,
                       bool twoColumns, TNotesLayout& lay);
     // the load plot into `plot` and the diagrams below it; gives the bottom
@@ -1811,8 +1812,8 @@ int SummaryPrinter::diagrams(LoadAxis axis, int critCase, int otherComb, TRect p
     return bottom;
 }
 
-void SummaryPrinter::diagramsDownRight(LoadAxis axis, int critCase, int otherComb, bool printHeader,
-                                       bool printAdopt, bool resetFont)
+void SummaryPrinter::PrintCurrentMark_DiagramsDownRight(LoadAxis axis, int critCase, int otherComb, bool printHeader,
+                                                        bool printAdopt, bool resetFont)
 {
     if (resetFont)
         setPointSize(out(), savedSize);
@@ -1888,7 +1889,8 @@ void SummaryPrinter::diagramsDownRight(LoadAxis axis, int critCase, int otherCom
     NewKelvraGraf::DisposeRectData(selectRects);
 }
 
-void SummaryPrinter::diagramsDownLeft(LoadAxis axis, int critCase, int otherComb, bool printHeader, bool printAdopt)
+void SummaryPrinter::PrintCurrentMark_DiagramsDownLeft(LoadAxis axis, int critCase, int otherComb, bool printHeader,
+                                                       bool printAdopt)
 {
     setPointSize(out(), savedSize);
     QFont f = printFont(settings);
@@ -1950,9 +1952,9 @@ void SummaryPrinter::layout(LoadAxis axis, int critCase, int otherComb, bool pri
                             bool resetFont)
 {
     if (settings.GetPrintDiagramsDownLeft() && !m.GetImportFrame())
-        diagramsDownLeft(axis, critCase, otherComb, printHeader, printAdopt);
+        PrintCurrentMark_DiagramsDownLeft(axis, critCase, otherComb, printHeader, printAdopt);
     else
-        diagramsDownRight(axis, critCase, otherComb, printHeader, printAdopt, resetFont);
+        PrintCurrentMark_DiagramsDownRight(axis, critCase, otherComb, printHeader, printAdopt, resetFont);
 }
 
 void SummaryPrinter::printMember(bool xOK, bool yOK)
