@@ -406,21 +406,24 @@ void PrintReactionList(const TMemberList& List, KXCanvas& Canvas, KXPdfDocument*
 
     const bool landscape = PDF ? PDF->pageSizePixels().width() > PDF->pageSizePixels().height() : false;
     bool firstOnPage = true;
-    for (const TMember& m : List) {
-        const int top = layout.current();
-        TrialCanvas trial(out);
-        ReportLayout probe = layout;
-        probe.member(trial, m);
-        if (!firstOnPage && probe.current() + layout.th > PageArea.BotY &&
-            newPrintedPage(Printer, PDF, out, landscape, SystemData)) {
-            startPage(false);
-        } else {
-            layout.reset(top);
+    auto PrintMembers = [&] {
+        for (const TMember& m : List) {
+            const int top = layout.current();
+            TrialCanvas trial(out);
+            ReportLayout probe = layout;
+            probe.member(trial, m);
+            if (!firstOnPage && probe.current() + layout.th > PageArea.BotY &&
+                newPrintedPage(Printer, PDF, out, landscape, SystemData)) {
+                startPage(false);
+            } else {
+                layout.reset(top);
+            }
+            layout.member(out, m);
+            layout.reset(layout.current() + layout.th / 4);
+            firstOnPage = false;
         }
-        layout.member(out, m);
-        layout.reset(layout.current() + layout.th / 4);
-        firstOnPage = false;
-    }
+    };
+    PrintMembers();
 }
 
 void PrintOutReactions(KXCanvas& Canvas, KXCanvas& MeasureCanvas, KXPdfDocument* PDF, PrintLocRec& PageArea,

@@ -440,30 +440,34 @@ void PrintOutReactions(TKELVRAPrinter* Printer, KXPdfDocument* PDF, KXCanvas& Ou
     };
     title(*out);
     y = PrintHeadings(*out, k, y, Unfactored);
-    for (const TMember* m = List; m; m = m->next) {
-        if (printing) {
-            const int b = DisplayMembers(MeasureCanvas, k, *m, y, Settings, Unfactored);
-            if (b - H > Loc.BotY && y > Loc.TopY) {
-                if (PDF) {
-                    out = &NewKelvraGraf::SetPDFNewPage(*PDF, false, fontRecord);
-                } else if (Printer) {
-                    Printer->NewPage();
-                    out = &Printer->GetCanvas();
-                    out->setFont(font);
+    // one member after the other, a new page where one would pass the page bottom
+    auto PrintMembers = [&] {
+        for (const TMember* m = List; m; m = m->next) {
+            if (printing) {
+                const int b = DisplayMembers(MeasureCanvas, k, *m, y, Settings, Unfactored);
+                if (b - H > Loc.BotY && y > Loc.TopY) {
+                    if (PDF) {
+                        out = &NewKelvraGraf::SetPDFNewPage(*PDF, false, fontRecord);
+                    } else if (Printer) {
+                        Printer->NewPage();
+                        out = &Printer->GetCanvas();
+                        out->setFont(font);
+                    }
+                    border(0, Settings.GetPrintBorderAroundSinglePage() || (Printer && Printer->PageNumber() > 2) ||
+                                  (PDF && PDF->pageCount() > 2));
+                    k = SetupColumns(*out, List, Loc, Settings, Unfactored);
+                    y = PrintHeadings(*out, k, Loc.TopY, Unfactored);
                 }
-                border(0, Settings.GetPrintBorderAroundSinglePage() || (Printer && Printer->PageNumber() > 2) ||
-                              (PDF && PDF->pageCount() > 2));
-                k = SetupColumns(*out, List, Loc, Settings, Unfactored);
-                y = PrintHeadings(*out, k, Loc.TopY, Unfactored);
+            }
+            y = DisplayMembers(*out, k, *m, y, Settings, Unfactored);
+            lowest = std::max(lowest, y);
+            if (m->next) {
+                rule(*out, k.mark.x, k.right, y);
+                y += H / 4;
             }
         }
-        y = DisplayMembers(*out, k, *m, y, Settings, Unfactored);
-        lowest = std::max(lowest, y);
-        if (m->next) {
-            rule(*out, k.mark.x, k.right, y);
-            y += H / 4;
-        }
-    }
+    };
+    PrintMembers();
     Loc.BotX = k.right;
     Loc.BotY = std::max(lowest, y);
     Loc.TopY = Loc.BotY;
