@@ -392,8 +392,8 @@ void TReportTemplates::PrintInJob(TKELVRAPrinter& Printer, TKelvraFrontData& Fro
     host.PrintKelvraFrontSelectedPages(Printer, StartNewJob, Extra, Request.FirstPageOffset, QString());
 }
 
-void TReportTemplates::PrintToAssignedPrinters(TKELVRAPrinter& Printer, TKelvraFrontData& Front,
-                                               const TReportRequest& Request, int Count, bool Extra)
+void TReportTemplates::PrintTemplatesToAssignedPrinters(TKELVRAPrinter& Printer, TKelvraFrontData& Front,
+                                                        const TReportRequest& Request, int Count, bool Extra)
 {
     TKelvraFrontEditBox host(Request.ProgramPath, Request.DataPath, Request.SystemData, &Front, Request.ClientData);
     host.SetShowPageRef(true);
@@ -453,7 +453,7 @@ private:
         m_pageOwed = false;
     }
     // A page break: the next page is begun by the module that prints on it.
-    void pageBreak() { m_pageOwed = true; }
+    void SetNextPage() { m_pageOwed = true; }
     int pageTotal() const
     {
         const int pages = m_jobOpen ? m_printer->PageNumber() : m_endedPages;
@@ -468,7 +468,7 @@ private:
         m_jobOpen = false;
         m_printer->EndDoc();
     }
-    void abortJob()
+    void AbortPrinting()
     {
         if (!m_jobOpen)
             return;
@@ -616,7 +616,7 @@ bool ReportRun::modules()
                 later = static_cast<TReportModule>(j) != TReportModule::FrameReactions &&
                         R.Selected(static_cast<TReportModule>(j));
             if (later)
-                pageBreak();
+                SetNextPage();
         }
         if (current == TReportModule::MemberSummary) {
             steel.reset();
@@ -740,7 +740,7 @@ void ReportRun::run()
         m_status->WriteLabel(QStringLiteral("Printing"), 1);
 
         if (anyModule && !modules()) {
-            abortJob();
+            AbortPrinting();
             closeStatus();
             return;
         }
@@ -768,15 +768,15 @@ void ReportRun::run()
         finish();
         endJob();
         if (assigned && m_extra > 0)
-            S.Templates->PrintToAssignedPrinters(printer, *m_front, R, m_extra, true);
+            S.Templates->PrintTemplatesToAssignedPrinters(printer, *m_front, R, m_extra, true);
         savePageTotal();
         if (assigned && m_standard > 0)
-            S.Templates->PrintToAssignedPrinters(printer, *m_front, R, m_standard, false);
+            S.Templates->PrintTemplatesToAssignedPrinters(printer, *m_front, R, m_standard, false);
     });
     if (!ok && m_jobOpen) {
         // a printer failure: the job's pages are not kept
         try {
-            abortJob();
+            AbortPrinting();
         } catch (const EPrinter&) {
         }
     }

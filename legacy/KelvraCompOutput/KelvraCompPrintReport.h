@@ -168,8 +168,8 @@ public:
     // the report's printer; with StartNewJob in a job of their own.
     virtual void PrintInJob(TKELVRAPrinter& Printer, TKelvraFrontData& Front, const TReportRequest& Request,
                             bool Extra, bool StartNewJob, bool ShowPageRef);
-    virtual void PrintToAssignedPrinters(TKELVRAPrinter& Printer, TKelvraFrontData& Front,
-                                         const TReportRequest& Request, int Count, bool Extra);
+    virtual void PrintTemplatesToAssignedPrinters(TKELVRAPrinter& Printer, TKelvraFrontData& Front,
+                                                  const TReportRequest& Request, int Count, bool Extra);
 };
 
 // The services a report runs with; none of them owned. Missing ones take
