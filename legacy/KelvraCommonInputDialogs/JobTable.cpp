@@ -312,7 +312,7 @@ bool changeTable(const QString& DataFolder, const std::function<bool(Table&, QSt
     return AtomicSave::saveFile(file, changed.readAll(), error);
 }
 
-void writeDetails(const Table& table, Record& record, const TClientData& Job)
+void WriteJobRecord(const Table& table, Record& record, const TClientData& Job)
 {
     for (const auto& [name, value] : detailFields())
         record.set(table.fieldIndex(name), value(Job.ClientRec));
@@ -376,7 +376,7 @@ bool AppendJob(const QString& DataFolder, const QString& JobTitle, const QString
             record.set(table.fieldIndex(QStringLiteral("JobID")), next);
             record.set(table.fieldIndex(QStringLiteral("JobTitle")), JobTitle);
             record.set(table.fieldIndex(QStringLiteral("JobDirectory")), JobDirectory);
-            writeDetails(table, record, Job);
+            WriteJobRecord(table, record, Job);
             std::vector<pxval_t*> values = record.pointers();
             if (PX_insert_record(table.doc(), values.data()) < 0) {
                 setError(why, QStringLiteral("The job could not be added to the job table."));
@@ -417,7 +417,7 @@ bool EditJob(const QString& DataFolder, const QString& JobTitle, const TClientDa
                 setError(why, QStringLiteral("The job's record of the job table can not be read."));
                 return false;
             }
-            writeDetails(table, record, Job);
+            WriteJobRecord(table, record, Job);
             std::vector<pxval_t*> values = record.pointers();
             if (PX_update_record(table.doc(), values.data(), recno) < 0) {
                 setError(why, QStringLiteral("The job's record of the job table could not be written."));
