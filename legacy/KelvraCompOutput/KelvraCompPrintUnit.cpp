@@ -1096,6 +1096,16 @@ void NotesPrinter::udlList(LoadAxis loadAxis)
     }
 }
 
+// A magnitude with a UDL variable carries the variable's mark; a sum or a
+// text of several words is braced first so the mark covers all of it.
+QString SetUDLstring(const QString& Text, const QString& Variable)
+{
+    const QString mark = QStringLiteral("*[") + Variable + u']';
+    if (wordsOf(Text).size() != 1 || Text.contains(u'+') || Text.contains(u'-'))
+        return u'{' + Text + u'}' + mark;
+    return Text + mark;
+}
+
 QString NotesPrinter::magnitudeCell(LoadAxis loadAxis, int i)
 {
     const TBeamLoads& l = m.GetLoadArrayRec(loadAxis, i);
@@ -1107,13 +1117,8 @@ QString NotesPrinter::magnitudeCell(LoadAxis loadAxis, int i)
         text = text.left(apostrophe);
     }
     const QString name = l.LR_UDLVarible.toQString().trimmed();
-    if (!name.isEmpty() && name != u"NONE") {
-        const QString mark = QStringLiteral("*[") + name + u']';
-        if (wordsOf(text).size() != 1 || text.contains(u'+') || text.contains(u'-'))
-            text = u'{' + text + u'}' + mark;
-        else
-            text += mark;
-    }
+    if (!name.isEmpty() && name != u"NONE")
+        text = SetUDLstring(text, name);
     const bool reaction = text.contains(QStringLiteral("R>"));
     if (reaction || text.contains(QStringLiteral("A>"))) {
         QStringList entries;
