@@ -138,6 +138,18 @@ struct TrussState {
     std::vector<std::pair<QPoint, QPoint>> memberLines;
 };
 
+// Appends a placed text's rectangle at the tail of the list.
+void AddTextRec(TrussState& st, const TRect& R)
+{
+    st.textRects.push_back(R);
+}
+
+// Releases the rectangles of the texts placed in the drawing.
+void DisposeTextRec(TrussState& st)
+{
+    st.textRects.clear();
+}
+
 void AddNodeToList(QStringList& list, int joint, const QString& position)
 {
     for (const QString& e : list)
@@ -239,7 +251,7 @@ void PrintText(TrussState& st, const QString& text, int x, int y, bool avoid, bo
     }
     PrintLocRec at{tx, ty, 0, 0, 0};
     NewKelvraGraf::GotoTxy(c, at, text);
-    st.textRects.push_back(R);
+    AddTextRec(st, R);
 }
 
 void triangle(KXCanvas& c, QPoint apex, QPoint b1, QPoint b2)
@@ -497,6 +509,7 @@ void DrawTruss(KXCanvas& Canvas, KXPdfDocument*, TKelvracompData& MemberData, co
     p.setStyle(Qt::SolidLine);
     Canvas.setPen(p);
     setFontSize(Canvas, savedSize);
+    DisposeTextRec(st);
 }
 
 
@@ -2471,6 +2484,20 @@ void reactionTable(KXCanvas& c, PrintLocRec& Loc, bool printing, bool combined, 
     Loc.TopY += 3 * W;
 }
 
+// The base load cases' table.
+void ShowTrussReactions(KXCanvas& c, PrintLocRec& Loc, bool printing, TKelvracompData& member,
+                        const QList<QPair<QString, QString>>& cases, const TKelvraSystemData& settings)
+{
+    reactionTable(c, Loc, printing, false, member, cases, settings);
+}
+
+// The load combinations' table.
+void ShowTrussCombinedReactions(KXCanvas& c, PrintLocRec& Loc, bool printing, TKelvracompData& member,
+                                const QList<QPair<QString, QString>>& combinations, const TKelvraSystemData& settings)
+{
+    reactionTable(c, Loc, printing, true, member, combinations, settings);
+}
+
 } // namespace
 
 void DrawTrussSupportPointsandReactions(KXCanvas& OutCanvas, KXCanvas& MeasureCanvas, TKELVRAPrinter* Printer,
@@ -2645,12 +2672,12 @@ void DrawTrussSupportPointsandReactions(KXCanvas& OutCanvas, KXCanvas& MeasureCa
         QList<QPair<QString, QString>> cases;
         for (const QString& lc : member.GetFrameLoadsList())
             cases.append({lc, lc});
-        reactionTable(c, loc, printing, false, member, cases, SystemData);
+        ShowTrussReactions(c, loc, printing, member, cases, SystemData);
         bool placedBeside = true;
         if (printing) {
             PrintLocRec trial = loc;
             MeasureCanvas.setFont(c.font());
-            reactionTable(MeasureCanvas, trial, true, true, member, combinations, SystemData);
+            ShowTrussCombinedReactions(MeasureCanvas, trial, true, member, combinations, SystemData);
             if (2 * W2 + trial.BotX > page.width()) {
                 target.newPage();
                 border();
@@ -2663,7 +2690,7 @@ void DrawTrussSupportPointsandReactions(KXCanvas& OutCanvas, KXCanvas& MeasureCa
             loc.TopY = box.Bottom + 3 * W2;
             loc.BotY = 0;
         }
-        reactionTable(*target.out, loc, printing, true, member, combinations, SystemData);
+        ShowTrussCombinedReactions(*target.out, loc, printing, member, combinations, SystemData);
         loc.BotX = std::max({loc.BotX, box.Right, headRight});
         Loc = loc;
     }
