@@ -259,12 +259,16 @@ TManageMarkDlg::TManageMarkDlg(const QString& path, const QString& name, const L
 
 void TManageMarkDlg::showList()
 {
-    const int selected = Order.selected();
     const QSignalBlocker block(ListBox1);
     ListBox1->clear();
     ListBox1->addItems(Order.list());
-    ListBox1->setCurrentRow(selected);
+    SetSelectedMarkPos();
     SetButtons();
+}
+
+void TManageMarkDlg::SetSelectedMarkPos()
+{
+    ListBox1->setCurrentRow(Order.selected());
 }
 
 void TManageMarkDlg::SetButtons()

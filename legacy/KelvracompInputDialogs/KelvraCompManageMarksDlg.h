@@ -69,6 +69,8 @@ public:
 
 private:
     void showList();
+    // the list box shows the selected mark where the moves have put it
+    void SetSelectedMarkPos();
 
     QString m_path;
     QString m_name;
