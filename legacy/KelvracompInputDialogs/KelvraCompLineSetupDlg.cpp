@@ -263,6 +263,12 @@ QIcon swatch(TColor color)
     return QIcon(pixmap);
 }
 
+// One entry of a colour list: the colour's swatch with its name beside it.
+void DrawColors(QComboBox& List, int Number)
+{
+    List.addItem(swatch(GetColor(Number)), GetColorName(Number));
+}
+
 } // namespace
 
 TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent, const PreviewObjects& Objects)
@@ -288,7 +294,7 @@ TLineSetupDialog::TLineSetupDialog(const QString& SystemFolder, QWidget* parent,
         Colors[k] = new QComboBox(box);
         Colors[k]->setMaxVisibleItems(6);
         for (int i = 0; i < ColorCount; ++i)
-            Colors[k]->addItem(swatch(GetColor(i)), GetColorName(i));
+            DrawColors(*Colors[k], i);
         Colors[k]->setObjectName(colorNames.at(k));
         Thicknesses[k] = new QSpinBox(box);
         Thicknesses[k]->setObjectName(thicknessNames.at(k));
