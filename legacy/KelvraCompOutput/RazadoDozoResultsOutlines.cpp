@@ -393,36 +393,57 @@ TBuildingType SideViewShape(const TWindProcess& wp)
     return wp.GetRoofType().startsWith(u'S') ? Skillon : Gable;
 }
 
+namespace {
+
+// The scales the three views fit into a box dx wide and dy high; each
+// lowers Scale only.
+void CalculateSideViewScale(double& Scale, double dx, double dy, const TWindProcess& wp)
+{
+    switch (SideViewShape(wp)) {
+    case Hip:
+    case Gable:
+    case Skillon:
+        Scale = std::min({Scale, fit(dx, wp.GetMaxDepth()), fit(dy, wp.GetMaxHeight())});
+        break;
+    case Canopy:
+        Scale = std::min({Scale, fit(dx, wp.GetCanopyWidth()), fit(dy, wp.GetCanopyEavesHeight())});
+        break;
+    case Free_Roof:
+        Scale = std::min({Scale, dx / 20, dy / 10});
+        break;
+    case Free_Wall:
+        Scale = std::min({Scale, fit(dx, wp.GetFreeWallWidth()), fit(dy, wp.GetFreeWallHeight())});
+        break;
+    default:
+        break;
+    }
+}
+
+void CalculateEndElevationScale(double& Scale, double dx, double dy, const TWindProcess& wp)
+{
+    Scale = std::min({Scale, fit(dx, wp.GetMaxWidth()), fit(dy, wp.GetMaxHeight())});
+}
+
+void CalculatePlanViewScale(double& Scale, double dx, double dy, const TWindProcess& wp)
+{
+    Scale = std::min({Scale, fit(dx, wp.GetMaxDepth()), fit(dy, wp.GetMaxWidth())});
+}
+
+} // namespace
+
 void CalculateScalingData(double& Scale, const PrintLocRec& Rect, TElev View, const TWindProcess& wp)
 {
     const double dx = Rect.BotX - Rect.TopX;
     const double dy = Rect.BotY - Rect.TopY;
     switch (View) {
     case SElev:
-        switch (SideViewShape(wp)) {
-        case Hip:
-        case Gable:
-        case Skillon:
-            Scale = std::min({Scale, fit(dx, wp.GetMaxDepth()), fit(dy, wp.GetMaxHeight())});
-            break;
-        case Canopy:
-            Scale = std::min({Scale, fit(dx, wp.GetCanopyWidth()), fit(dy, wp.GetCanopyEavesHeight())});
-            break;
-        case Free_Roof:
-            Scale = std::min({Scale, dx / 20, dy / 10});
-            break;
-        case Free_Wall:
-            Scale = std::min({Scale, fit(dx, wp.GetFreeWallWidth()), fit(dy, wp.GetFreeWallHeight())});
-            break;
-        default:
-            break;
-        }
+        CalculateSideViewScale(Scale, dx, dy, wp);
         break;
     case EElev:
-        Scale = std::min({Scale, fit(dx, wp.GetMaxWidth()), fit(dy, wp.GetMaxHeight())});
+        CalculateEndElevationScale(Scale, dx, dy, wp);
         break;
     case PElev:
-        Scale = std::min({Scale, fit(dx, wp.GetMaxDepth()), fit(dy, wp.GetMaxWidth())});
+        CalculatePlanViewScale(Scale, dx, dy, wp);
         break;
     }
 }
