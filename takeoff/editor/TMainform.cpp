@@ -1685,26 +1685,30 @@ void TMainform::paintEditorOverlay(QPainter& Painter)
         for (const QPolygon& line : std::as_const(m_rubberBand.Lines))
             Painter.drawPolyline(line);
     }
-    if (m_editor->Mode == dmMovePoints) {
-        // a yellow circle at every end of the outline, a black one at every
-        // picked point, each kept apart from the screen colour
-        QList<QPoint> ends, picked;
-        m_editor->movePointMarkers(ends, picked);
-        const TColor screen = m_session->TakeoffSettings.GetScreenColor();
-        const auto marker = [&](TColor fill) {
-            return KXFontMap::toQColor(TakeoffUtilities::SetColor(fill, screen));
-        };
-        constexpr TColor Yellow = 0x00FFFF; // BGR
-        constexpr TColor Black = 0x000000;
-        Painter.setPen(QPen(marker(Black), 1));
-        Painter.setBrush(marker(Yellow));
-        for (const QPoint& p : std::as_const(ends))
-            Painter.drawEllipse(p, 5, 5);
-        Painter.setBrush(marker(Black));
-        for (const QPoint& p : std::as_const(picked))
-            Painter.drawEllipse(p, 5, 5);
-        Painter.setBrush(Qt::NoBrush);
-    }
+    if (m_editor->Mode == dmMovePoints)
+        ShowMovePointMarkers(Painter);
+}
+
+void TMainform::ShowMovePointMarkers(QPainter& Painter)
+{
+    // a yellow circle at every end of the outline, a black one at every
+    // picked point, each kept apart from the screen colour
+    QList<QPoint> ends, picked;
+    m_editor->movePointMarkers(ends, picked);
+    const TColor screen = m_session->TakeoffSettings.GetScreenColor();
+    const auto marker = [&](TColor fill) {
+        return KXFontMap::toQColor(TakeoffUtilities::SetColor(fill, screen));
+    };
+    constexpr TColor Yellow = 0x00FFFF; // BGR
+    constexpr TColor Black = 0x000000;
+    Painter.setPen(QPen(marker(Black), 1));
+    Painter.setBrush(marker(Yellow));
+    for (const QPoint& p : std::as_const(ends))
+        Painter.drawEllipse(p, 5, 5);
+    Painter.setBrush(marker(Black));
+    for (const QPoint& p : std::as_const(picked))
+        Painter.drawEllipse(p, 5, 5);
+    Painter.setBrush(Qt::NoBrush);
 }
 
 void TMainform::applySubFloorTools(const SubFloorTools& Tools)

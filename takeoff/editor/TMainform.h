@@ -202,6 +202,8 @@ private:
     void planKeyPress(QKeyEvent* Event);
     void showEditorMenu(PlanEditorMenu Menu);
     void paintEditorOverlay(QPainter& Painter);
+    // The ends of the outline and the picked points of Move Points.
+    void ShowMovePointMarkers(QPainter& Painter);
     void applySubFloorTools(const SubFloorTools& Tools);
     void buildFooter();
     void Image1Paint(QPainter& Painter);

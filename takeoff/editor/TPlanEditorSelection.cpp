@@ -61,8 +61,6 @@ PlanElementKind TPlanEditorState::elementKind(int LineMark) const
 
 void TPlanEditorState::selectAt(const QPoint& Screen)
 {
-    TTakeoffData& job = host.job();
-    const int floor = host.currentFloor();
     if (ShiftHeld) {
         if (!MultiSelection && elementKind(SelectedLine) != PlanElementKind::OutlineSegment)
             MultiSelection = QStringList();
@@ -83,31 +81,8 @@ void TPlanEditorState::selectAt(const QPoint& Screen)
 
     const bool hadSelection = SelectedLine >= 0 || SelectedLeader >= 0 || SelectedDimension >= 0 || SelectedSheetArea >= 0;
     SelectedLine = SelectedLeader = SelectedDimension = SelectedSheetArea = -1;
-    bool found = false;
     QString clicked;
-    if (ShowFloorSheets) {
-        int mark = -1;
-        if (job.GetTakeoffSheetingData().PointInSheetingArea(job, Screen.x(), Screen.y(), floor, mark) && mark >= 0) {
-            SelectedSheetArea = mark;
-            found = true;
-        }
-    } else {
-        int mark = -1;
-        if (job.GetTextData().SearchForPointInLeader(Screen.x(), Screen.y(), floor, mark) && mark >= 0) {
-            SelectedLeader = mark;
-            clicked = entryOf(mark, u'T');
-            found = true;
-        } else if (job.SearchForDimensionLineMatch(Screen.x(), Screen.y(), floor, mark) && mark >= 0) {
-            SelectedDimension = mark;
-            clicked = entryOf(mark, u'D');
-            found = true;
-        } else if (job.SearchForLineMatch(Screen.x(), Screen.y(), floor, mark) && mark >= 0) {
-            SelectedLine = mark;
-            if (elementKind(mark) != PlanElementKind::OutlineSegment)
-                clicked = entryOf(mark, u'L');
-            found = true;
-        }
-    }
+    const bool found = ShowFloorSheets ? SelectSheetingArea(Screen) : SelectPlanItem(Screen, clicked);
     if (found) {
         host.repaint();
         QList<int> marks;
@@ -142,6 +117,41 @@ void TPlanEditorState::selectAt(const QPoint& Screen)
         KeyPreview = MultiSelection.has_value();
         host.setKeyPreview(KeyPreview);
     }
+}
+
+bool TPlanEditorState::SelectSheetingArea(const QPoint& Screen)
+{
+    TTakeoffData& job = host.job();
+    int mark = -1;
+    if (!job.GetTakeoffSheetingData().PointInSheetingArea(job, Screen.x(), Screen.y(), host.currentFloor(), mark)
+        || mark < 0)
+        return false;
+    SelectedSheetArea = mark;
+    return true;
+}
+
+bool TPlanEditorState::SelectPlanItem(const QPoint& Screen, QString& Clicked)
+{
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    int mark = -1;
+    if (job.GetTextData().SearchForPointInLeader(Screen.x(), Screen.y(), floor, mark) && mark >= 0) {
+        SelectedLeader = mark;
+        Clicked = entryOf(mark, u'T');
+        return true;
+    }
+    if (job.SearchForDimensionLineMatch(Screen.x(), Screen.y(), floor, mark) && mark >= 0) {
+        SelectedDimension = mark;
+        Clicked = entryOf(mark, u'D');
+        return true;
+    }
+    if (job.SearchForLineMatch(Screen.x(), Screen.y(), floor, mark) && mark >= 0) {
+        SelectedLine = mark;
+        if (elementKind(mark) != PlanElementKind::OutlineSegment)
+            Clicked = entryOf(mark, u'L');
+        return true;
+    }
+    return false;
 }
 
 bool TPlanEditorState::AllSelectedWallsOfOneKind(bool& AllExternal, bool& AllInternal) const

@@ -347,6 +347,11 @@ public:
     // Selection, deletion and properties.
     PlanElementKind elementKind(int LineMark) const;
     void selectAt(const QPoint& Screen);
+    // The floor-sheeting area under the point becomes the selection.
+    bool SelectSheetingArea(const QPoint& Screen);
+    // The leader, dimension line or element under the point, in that order,
+    // becomes the selection; Clicked takes its multi-selection entry.
+    bool SelectPlanItem(const QPoint& Screen, QString& Clicked);
     bool AllSelectedWallsOfOneKind(bool& AllExternal, bool& AllInternal) const;
     ElementMenuItems elementMenuItems() const;
     DimensionMenuItems dimensionMenuItems() const;

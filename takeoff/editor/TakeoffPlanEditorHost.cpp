@@ -33,6 +33,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -424,9 +425,25 @@ void TakeoffPlanEditorHost::freePlanPicture()
     w.m_plan->update();
 }
 
+QCursor TakeoffPlanEditorHost::DrawingCursor() const
+{
+    // a cross hair that shows on the plan: dark on a white screen, light on
+    // any other
+    const bool whiteScreen = (w.m_session->TakeoffSettings.GetScreenColor() & 0xFFFFFF) == 0xFFFFFF;
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setPen(whiteScreen ? Qt::black : Qt::white);
+        painter.drawLine(16, 0, 16, 31);
+        painter.drawLine(0, 16, 31, 16);
+    }
+    return QCursor(pixmap, 16, 16);
+}
+
 void TakeoffPlanEditorHost::setDrawingCursor(bool Drawing)
 {
-    w.m_plan->setCursor(Drawing ? Qt::CrossCursor : Qt::ArrowCursor);
+    w.m_plan->setCursor(Drawing ? DrawingCursor() : QCursor(Qt::ArrowCursor));
 }
 
 void TakeoffPlanEditorHost::setKeyPreview(bool On)

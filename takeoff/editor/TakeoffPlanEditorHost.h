@@ -2,6 +2,7 @@
 
 #include "takeoff/editor/PlanEditorHost.h"
 
+#include <QCursor>
 #include <QPointer>
 
 class QFrame;
@@ -70,6 +71,8 @@ public:
     void CapturePlanPicture() override;
     void freePlanPicture() override;
     void setDrawingCursor(bool Drawing) override;
+    // The plan's cursor while drawing, told apart from the screen colour.
+    QCursor DrawingCursor() const;
     void setKeyPreview(bool On) override;
     void showMenu(PlanEditorMenu Menu) override;
     void highlight(const QList<int>& Marks) override;

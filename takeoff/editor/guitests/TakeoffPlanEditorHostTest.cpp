@@ -16,6 +16,7 @@
 #include "testsupport/WindowActions.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -271,6 +272,33 @@ TEST(TakeoffPlanEditorHost, SubFloorOutlineTypedSegmentBySegmentClosesWithTheHea
 
 // A measure or an area that has ended leaves no rubber band on the plan,
 // even before the pointer moves again.
+// While drawing the plan shows a cross hair that stands out from the screen
+// colour: dark on a white screen, light on any other; the arrow comes back
+// when the drawing ends.
+TEST(TakeoffPlanEditorHost, TheDrawingCursorStandsOutFromTheScreenColour)
+{
+    PlanWindow w(1);
+    TMainform& window = *w.window;
+    const struct {
+        TColor screen;
+        QColor cross;
+    } cases[] = {{0xFFFFFF, Qt::black}, {0x000000, Qt::white}, {0x000080, Qt::white}, {0xFFFFFE, Qt::white}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::number(c.screen, 16).toStdString());
+        window.session().TakeoffSettings.PutScreenColor(c.screen);
+        window.editor().startMeasure();
+        const QCursor cursor = w.plan()->cursor();
+        ASSERT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.hotSpot(), QPoint(16, 16));
+        const QImage image = cursor.pixmap().toImage();
+        EXPECT_EQ(image.pixelColor(16, 16), c.cross);
+        EXPECT_EQ(image.pixelColor(16, 2), c.cross);
+        EXPECT_EQ(image.pixelColor(4, 4).alpha(), 0) << "only the cross is drawn";
+        window.editor().escape();
+        EXPECT_EQ(w.plan()->cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
 TEST(TakeoffPlanEditorHost, AnEndedMeasureOrAreaLeavesNoRubberBand)
 {
     PlanWindow w(1);
