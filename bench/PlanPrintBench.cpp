@@ -9,6 +9,8 @@
 #include "model/settings/TakeoffSystemDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "printouts/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffPrintUnitJobPrintouts.h"
+#include "takeoff/outputs/TakeOffPrintUnitPlan.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "takeoff/outputs/TakeOffPrintUnitPrintAll.h"
 

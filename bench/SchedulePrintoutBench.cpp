@@ -6,6 +6,7 @@
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "printouts/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 
 #include <QImage>
 #include <QPainter>

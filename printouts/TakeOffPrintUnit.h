@@ -111,7 +111,3 @@ void ShowFloorSheetLegend(KXCanvas& Canvas, PrintLocRec& Area, int th, int cw, T
                           int Floor, const TTakeoffSystemdata* TakeoffSystemdata);
 
 } // namespace TakeOffPrintUnit
-#include "takeoff/outputs/TakeOffPrintUnitPrintCheck.h"
-#include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
-#include "takeoff/outputs/TakeOffPrintUnitPlan.h"
-#include "takeoff/outputs/TakeOffPrintUnitJobPrintouts.h"

@@ -14,6 +14,7 @@
 #include "takeoff/a3/A3TitleBlock.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
 #include "printouts/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffPrintUnitOrder.h"
 #include "printouts/TakeOffPrintUnitPages.h"
 
 #include <QDir>

@@ -22,6 +22,7 @@
 #include "takeoff/editor/TakeoffPlanWidget.h"
 #include "takeoff/outputs/TakeOffOutPut1.h"
 #include "printouts/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffPrintUnitPrintAll.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "core/text/KelvraCompString.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "printouts/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "printouts/TakeOffPrintUnitPages.h"
 
 #include <algorithm>

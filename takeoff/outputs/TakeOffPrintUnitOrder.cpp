@@ -12,6 +12,7 @@
 #include "model/takeoff/TRoofData.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "printouts/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "printouts/TakeOffPrintUnitPages.h"
 
 #include <QFileInfo>

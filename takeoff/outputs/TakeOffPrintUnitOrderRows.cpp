@@ -11,6 +11,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffUtilities.h"
 #include "printouts/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "printouts/TakeOffPrintUnitPages.h"
 
 #include <algorithm>

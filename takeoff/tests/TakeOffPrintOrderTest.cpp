@@ -1,4 +1,5 @@
 #include "printouts/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 
 #include "core/files/AtomicSave.h"
 #include "core/maths/RealToInt.h"

@@ -1,4 +1,5 @@
 #include "printouts/TakeOffPrintUnit.h"
+#include "takeoff/outputs/TakeOffPrintUnitPlan.h"
 
 #include "core/guitests/GuiTestApp.h"
 #include "core/print/KXPdfDocument.h"
