@@ -1,14 +1,13 @@
 #include "model/member/KelvraCompAncillaryMemberTransfer.h"
 #include "model/member/MemberFileMaintenance.h"
 
-#include "testsupport/MutationFuzzer.h"
+#include "AncillaryFixture.h"
 #include "testsupport/TestFolder.h"
 
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -93,12 +92,6 @@ TEST(AncillaryMembers, DamagedStreamIsNotRewritten)
 
 namespace {
 
-QByteArray threeMembers()
-{
-    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/ancillary/THREE.ANC"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Reads the file as the job holds it and tries to add a member: a file not
 // read whole is refused with a message naming it, and stays as it was.
 void expectReadWholeOrKept(const QByteArray& input, const std::string& what)
@@ -125,7 +118,7 @@ void expectReadWholeOrKept(const QByteArray& input, const std::string& what)
 
 TEST(AncillaryMembers, TheFixtureIsReadWholeAndEveryCutIsRefusedAndKept)
 {
-    const QByteArray whole = threeMembers();
+    const QByteArray whole = AncillaryFixture::threeMembers();
     ASSERT_FALSE(whole.isEmpty());
     TestFolder folder;
     folder.write(QStringLiteral("JOB.ANC"), whole);
@@ -136,12 +129,10 @@ TEST(AncillaryMembers, TheFixtureIsReadWholeAndEveryCutIsRefusedAndKept)
                            {"A2", "2/140x45", "Lintel over door\r\nfixed with straps", "C:\\Jobs\\A2.dxf", 1},
                            {"L7", "120x35", "Ledger", "", 2}}));
     for (qsizetype cut = 0; cut < whole.size(); ++cut) {
-        const QByteArray input = whole.left(cut);
         TestFolder f;
-        f.write(QStringLiteral("JOB.ANC"), input);
+        f.write(QStringLiteral("JOB.ANC"), whole.left(cut));
         QList<Ancil::AncillaryMember> read;
         EXPECT_EQ(Ancil::ReadAncillaryFile(f.path(), Job, read), Ancil::ReadState::Damaged) << cut;
-        expectReadWholeOrKept(input, "cut at " + std::to_string(cut));
     }
     // bytes after the last member are damage too
     expectReadWholeOrKept(whole + QByteArray("\x06\x02Q1", 4), "a fourth member begun");
@@ -172,10 +163,9 @@ TEST(AncillaryMembers, OnlyAFileStartingWithASectionIsTakenForTheIniForm)
     }
 }
 
-TEST(AncillaryMembers, MutatedFilesAreReadWholeOrRefusedAndKept)
+TEST(AncillaryMembers, CutOrMutatedFilesAreReadWholeOrRefusedAndKept)
 {
-    MutationFuzzer fuzzer({threeMembers()}, 0xA7C);
-    const int runs = MutationFuzzer::iterations(100);
-    for (int i = 0; i < runs; ++i)
-        expectReadWholeOrKept(fuzzer.next(), "mutation " + std::to_string(i));
+    const QList<QByteArray> inputs = AncillaryFixture::cutsAndMutations();
+    for (qsizetype i = 0; i < inputs.size(); ++i)
+        expectReadWholeOrKept(inputs[i], "input " + std::to_string(i));
 }

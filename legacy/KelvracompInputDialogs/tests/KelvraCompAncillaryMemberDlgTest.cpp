@@ -5,13 +5,12 @@
 #include "model/member/KelvraCompAncillaryMemberTransfer.h"
 #include "model/member/KelvraCompMemberDataTransfer.h"
 #include "model/member/MemberFileMaintenance.h"
-#include "testsupport/MutationFuzzer.h"
+#include "model/tests/AncillaryFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTableWidget>
@@ -128,12 +127,6 @@ TEST(AncillaryMemberDlg, DeletingTheOnlyRowClearsItAndDisablesDelete)
 
 namespace {
 
-QByteArray threeMembers()
-{
-    QFile f(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/ancillary/THREE.ANC"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The dialog opened on the file and closed with OK, and the list saved from
 // the rows shown: afterwards the file is as it was, or it was read whole.
 void expectOkKeepsAnUnreadFile(const QByteArray& input, const std::string& what)
@@ -172,7 +165,7 @@ void expectOkKeepsAnUnreadFile(const QByteArray& input, const std::string& what)
 TEST(AncillaryMemberDlg, OkNeverWritesOverAFileCutShortOrMutated)
 {
     ensureGuiApp();
-    const QByteArray whole = threeMembers();
+    const QByteArray whole = AncillaryFixture::threeMembers();
     ASSERT_FALSE(whole.isEmpty());
     {
         // read whole: the three rows are shown and OK saves them as they were
@@ -183,10 +176,7 @@ TEST(AncillaryMemberDlg, OkNeverWritesOverAFileCutShortOrMutated)
         EXPECT_EQ(dlg.rows()[1], (AncillaryRow{"A2", "2/140x45", "Lintel over door\r\nfixed with straps", "A2.dxf",
                                                "C:\\Jobs\\", "ROOF"}));
     }
-    for (qsizetype cut = 0; cut < whole.size(); ++cut)
-        expectOkKeepsAnUnreadFile(whole.left(cut), "cut at " + std::to_string(cut));
-    MutationFuzzer fuzzer({whole}, 0xA7C);
-    const int runs = MutationFuzzer::iterations(100);
-    for (int i = 0; i < runs; ++i)
-        expectOkKeepsAnUnreadFile(fuzzer.next(), "mutation " + std::to_string(i));
+    const QList<QByteArray> inputs = AncillaryFixture::cutsAndMutations();
+    for (qsizetype i = 0; i < inputs.size(); ++i)
+        expectOkKeepsAnUnreadFile(inputs[i], "input " + std::to_string(i));
 }
