@@ -402,6 +402,7 @@ bool indexRecords(const QByteArray& bytes, std::vector<RecordExtent>& extents, Q
         }
     } catch (const TKXReadError& e) {
         message = e.message();
+        extents = std::move(fresh);
         return false;
     }
     extents = std::move(fresh);

@@ -71,7 +71,8 @@ struct RecordExtent {
 
 // Walks the records of version-6 bytes once, keeping where each lies and
 // whose it is; false and a message when a record cannot be read, so a
-// damaged file is never taken for a shorter one.
+// damaged file is never taken for a shorter one (extents then holds the
+// records read before the damage).
 bool indexRecords(const QByteArray& bytes, std::vector<RecordExtent>& extents, QString& message);
 // Reads the record at `extent` into a cleared `record`.
 bool readRecord(const QByteArray& bytes, const RecordExtent& extent, TDLD& record, QString& message);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QtEndian>
 
 extern "C" {
 #include <paradox.h>
@@ -25,6 +26,7 @@ extern "C" {
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace KelvraCommonInputDialogs::JobTable {
 
@@ -111,6 +113,99 @@ const std::vector<std::pair<QString, std::function<QVariant(const R&)>>>& detail
     return fields;
 }
 
+// The table's header checked against the file before the library reads
+// it: the library trusts the header's sizes and follows the chain of data
+// blocks it names, so a cut or changed header could make it read past the
+// end or walk the chain for ever. Empty when the table holds together.
+QString headerFault(const QByteArray& bytes)
+{
+    const auto u8 = [&](qsizetype at) { return static_cast<quint8>(bytes[at]); };
+    const auto u16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    constexpr qsizetype CommonHeader = 0x58;
+    if (bytes.size() < CommonHeader)
+        return QStringLiteral("the file is shorter than a table's header");
+    const int recordSize = u16(0x00);
+    const qsizetype headerSize = u16(0x02);
+    const int fileType = u8(0x04);
+    const int maxTableSize = u8(0x05);
+    const qint64 numRecords = qFromLittleEndian<qint32>(bytes.constData() + 0x06);
+    const int fileBlocks = u16(0x0C);
+    const int firstBlock = u16(0x0E);
+    const int lastBlock = u16(0x10);
+    const int numFields = u16(0x21);
+    const int versionID = u8(0x39);
+    if (fileType != pxfFileTypIndexDB && fileType != pxfFileTypNonIndexDB)
+        return QStringLiteral("it is not a data table");
+    if (versionID < 3 || versionID > 15)
+        return QStringLiteral("its version is unknown");
+    static const std::set<int> blockSizes{1, 2, 3, 4, 8, 16, 32};
+    if (!blockSizes.contains(maxTableSize))
+        return QStringLiteral("its block size is unknown");
+    const qsizetype blockSize = qsizetype(maxTableSize) * 0x400;
+    constexpr qsizetype BlockHead = 6;
+    if (recordSize <= 0 || recordSize > blockSize - BlockHead)
+        return QStringLiteral("its record size does not fit its blocks");
+    if (numFields <= 0)
+        return QStringLiteral("it has no fields");
+    // field types and sizes, the table name's pointer, the field names'
+    // pointers, the table name, then the field names
+    const qsizetype fieldInfo = versionID >= 5 ? 0x78 : CommonHeader;
+    const qsizetype tableName = versionID == 12 ? 261 : 79;
+    qsizetype names = fieldInfo + qsizetype(numFields) * 2 + 4 + qsizetype(numFields) * 4 + tableName;
+    if (headerSize > bytes.size())
+        return QStringLiteral("its header is longer than the file");
+    if (names + numFields > headerSize)
+        return QStringLiteral("its fields do not fit its header");
+    int fieldBytes = 0;
+    for (int i = 0; i < numFields; ++i) {
+        const int type = u8(fieldInfo + 2 * i);
+        fieldBytes += type == pxfBCD ? 17 : u8(fieldInfo + 2 * i + 1);
+    }
+    if (fieldBytes != recordSize)
+        return QStringLiteral("its fields do not make up its record size");
+    for (int i = 0; i < numFields; ++i) {
+        const qsizetype end = bytes.indexOf('\0', names);
+        if (end < 0 || end >= headerSize)
+            return QStringLiteral("its field names do not fit its header");
+        names = end + 1;
+    }
+    if (bytes.size() != headerSize + qsizetype(fileBlocks) * blockSize)
+        return QStringLiteral("its number of blocks does not match the file's size");
+    if (fileBlocks == 0) {
+        if (firstBlock != 0 || numRecords != 0)
+            return QStringLiteral("it names records but holds no blocks");
+        return {};
+    }
+    // the chain of data blocks: each block once, ending in block 0
+    std::vector<bool> seen(static_cast<size_t>(fileBlocks) + 1, false);
+    qint64 counted = 0;
+    int block = firstBlock;
+    int last = 0;
+    while (block != 0) {
+        if (block > fileBlocks || seen[static_cast<size_t>(block)])
+            return QStringLiteral("its chain of blocks is broken");
+        seen[static_cast<size_t>(block)] = true;
+        const qsizetype at = headerSize + qsizetype(block - 1) * blockSize;
+        const int used = qFromLittleEndian<qint16>(bytes.constData() + at + 4);
+        if (used < -recordSize || used % recordSize != 0 || used + recordSize > blockSize - BlockHead)
+            return QStringLiteral("a block holds more than fits into it");
+        counted += used / recordSize + 1;
+        last = block;
+        block = u16(at);
+    }
+    if (counted != numRecords)
+        return QStringLiteral("its blocks hold %1 records, its header %2").arg(counted).arg(numRecords);
+    if (last != lastBlock)
+        return QStringLiteral("its last block is not the one its header names");
+    return {};
+}
+
+QString damagedText(const QString& file, const QString& why)
+{
+    return QStringLiteral("The job table ") + QDir::toNativeSeparators(file) + QStringLiteral(" is damaged (") + why
+        + QStringLiteral(") and was left as it is.");
+}
+
 void quietErrors(pxdoc_t*, int, const char*, void*) {}
 
 // One open Paradox document, closed and freed on every path.
@@ -129,16 +224,29 @@ public:
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
+    // Opens the table once its header has been checked against the file.
+    // False with fault() telling why when the table is damaged; an empty
+    // fault when the file cannot be opened at all.
     bool open(const QString& file, bool write)
     {
-        if (!m_doc)
+        QFile in(file);
+        if (!m_doc || !in.open(QIODevice::ReadOnly))
+            return false;
+        m_fault = headerFault(in.readAll());
+        in.close();
+        if (!m_fault.isEmpty())
             return false;
         m_fp = std::fopen(QFile::encodeName(file).constData(), write ? "r+b" : "rb");
         if (!m_fp)
             return false;
         m_open = PX_open_fp(m_doc, m_fp) == 0;
-        return m_open;
+        if (!m_open)
+            m_fault = QStringLiteral("its header cannot be read");
+        else if (fieldIndex(QStringLiteral("JobID")) < 0 || fieldIndex(QStringLiteral("JobTitle")) < 0)
+            m_fault = QStringLiteral("it has no field JobID or JobTitle");
+        return m_open && m_fault.isEmpty();
     }
+    const QString& fault() const { return m_fault; }
     pxdoc_t* doc() const { return m_doc; }
     int fieldCount() const { return PX_get_num_fields(m_doc); }
     int recordCount() const { return PX_get_num_records(m_doc); }
@@ -158,6 +266,7 @@ private:
     pxdoc_t* m_doc = nullptr;
     FILE* m_fp = nullptr;
     bool m_open = false;
+    QString m_fault;
 };
 
 // The values of one record, owned here; texts kept as 8-bit bytes.
@@ -278,6 +387,13 @@ void setError(QString* error, const QString& text)
         *error = text;
 }
 
+// The message of a table that did not open.
+QString openError(const Table& table, const QString& file)
+{
+    return table.fault().isEmpty() ? QStringLiteral("The job table ") + file + QStringLiteral(" can not be read.")
+                                   : damagedText(file, table.fault());
+}
+
 // Runs change on a work copy of the table and puts the copy in its place.
 bool changeTable(const QString& DataFolder, const std::function<bool(Table&, QString*)>& change, QString* error)
 {
@@ -298,7 +414,7 @@ bool changeTable(const QString& DataFolder, const std::function<bool(Table&, QSt
     {
         Table table;
         if (!table.open(work.fileName(), true)) {
-            setError(error, QStringLiteral("The job table ") + file + QStringLiteral(" can not be read."));
+            setError(error, openError(table, file));
             return false;
         }
         if (!change(table, error))
@@ -345,20 +461,27 @@ bool ReadJobIDs(const QString& DataFolder, QStringList& IDs, QString* error)
 {
     IDs.clear();
     Table table;
-    if (!table.open(FileName(DataFolder), false)) {
-        setError(error, QStringLiteral("The job table ") + FileName(DataFolder) + QStringLiteral(" can not be read."));
+    const QString file = FileName(DataFolder);
+    if (!table.open(file, false)) {
+        setError(error, openError(table, file));
         return false;
     }
     const int id = table.fieldIndex(QStringLiteral("JobID"));
+    QStringList read;
     for (int i = 0; i < table.recordCount(); ++i) {
         Record record(table);
         if (!readRecord(table, i, record)) {
-            setError(error, QStringLiteral("The job table ") + FileName(DataFolder) +
-                                QStringLiteral(" can not be read whole."));
+            setError(error, damagedText(file, QStringLiteral("record %1 cannot be read").arg(i + 1)));
             return false;
         }
-        IDs << record.text(id);
+        if (record.text(id).isEmpty()) {
+            // a job ID counted on from a record without one would repeat
+            setError(error, damagedText(file, QStringLiteral("record %1 has no job ID").arg(i + 1)));
+            return false;
+        }
+        read << record.text(id);
     }
+    IDs = read;
     return true;
 }
 
@@ -394,15 +517,19 @@ bool EditJob(const QString& DataFolder, const QString& JobTitle, const TClientDa
     int recno = -1;
     {
         Table table;
-        if (!table.open(FileName(DataFolder), false)) {
-            setError(error,
-                     QStringLiteral("The job table ") + FileName(DataFolder) + QStringLiteral(" can not be read."));
+        const QString file = FileName(DataFolder);
+        if (!table.open(file, false)) {
+            setError(error, openError(table, file));
             return false;
         }
         const int title = table.fieldIndex(QStringLiteral("JobTitle"));
         for (int i = 0; i < table.recordCount() && recno < 0; ++i) {
             Record record(table);
-            if (readRecord(table, i, record) && record.text(title) == JobTitle)
+            if (!readRecord(table, i, record)) {
+                setError(error, damagedText(file, QStringLiteral("record %1 cannot be read").arg(i + 1)));
+                return false;
+            }
+            if (record.text(title) == JobTitle)
                 recno = i;
         }
     }

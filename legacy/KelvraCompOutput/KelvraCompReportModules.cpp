@@ -39,6 +39,16 @@ TClientData& clientOf(const TReportPage& Page, std::unique_ptr<TClientData>& own
     return *own;
 }
 
+// A module's job file that was refused is told, as the footing and wind
+// readers tell theirs, and its section is left out.
+bool refused(const QString& loadError, const TReportRequest& R)
+{
+    if (loadError.isEmpty())
+        return false;
+    newkelvrawerr::KELVRAShowMessage(loadError, R.Application, R.Screen);
+    return true;
+}
+
 } // namespace
 
 void TEngineeringReportModules::PrintWindLoads(TReportPage& Page)
@@ -59,10 +69,8 @@ void TEngineeringReportModules::PrintRammedEarthWalls(TReportPage& Page)
     std::unique_ptr<TClientData> own;
     auto data = std::make_unique<RammedDataClass::TRammedEarthData>();
     data->LoadAllMarks(R.SystemData->GetLastDataPath(), R.SystemData->GetLastFileName());
-    if (data->GetLoadError()) {
-        newkelvrawerr::KELVRAShowMessage(data->GetLoadErrorText(), R.Application, R.Screen);
+    if (refused(data->GetLoadErrorText(), R))
         return;
-    }
     RammedOutPut::TWallPrintTarget target;
     target.Printer = &Page.Printer;
     target.StartupPath = R.ProgramPath;

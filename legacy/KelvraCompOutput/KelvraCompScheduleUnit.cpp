@@ -451,14 +451,21 @@ TMembSched* SetUpScheduleList(bool UseMarkList, TKelvracompData& MemberData, TTi
                    ScheduleCount);
     }
 
+    // a damaged ancillary file is told; its members are left off
+    QList<KelvraCompAncillaryMemberTransfer::AncillaryMember> stored;
+    QString why;
+    const bool damaged = KelvraCompAncillaryMemberTransfer::ReadAncillaryFile(path, job, stored, &why)
+        == KelvraCompAncillaryMemberTransfer::ReadState::Damaged;
+    if (damaged)
+        newkelvrawerr::KELVRAMessageDlg(why, mtWarning, mbOK, 0, Application, Screen);
     QStringList ancillary;
-    if (UseMarkList) {
+    if (!damaged && UseMarkList) {
         for (const QString& mark : MarkList) {
             const int tilde = mark.indexOf(u'~');
             if (tilde >= 0)
                 ancillary.append(mark.mid(tilde + 1));
         }
-    } else {
+    } else if (!damaged) {
         KelvraCompAncillaryMemberTransfer::LoadAncilList(ancillary, path, job);
     }
     for (const QString& mark : ancillary) {

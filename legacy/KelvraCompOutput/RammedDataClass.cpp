@@ -22,7 +22,8 @@ void setError(QString* error, const QString& text)
 
 QString damagedText(const QString& path)
 {
-    return QStringLiteral("The wall file %1 is damaged and could not be read whole.").arg(path);
+    return QLatin1String(UnableToOpenText) + u'\n'
+        + QStringLiteral("The wall file %1 is damaged and could not be read whole.").arg(path);
 }
 
 // A - Z compared without their case, every other character as it is.
@@ -247,6 +248,9 @@ void TRammedEarthData::LoadAllMarks(const QString& folder, const QString& job)
             AllMarks.append(r.Mark);
             AllDescriptions.append(r.Description);
         }
+        // the stated marks are all: anything after them is damage
+        if (!reader->atEnd())
+            m_loadError = damagedText(wallFileName(folder, job));
     } catch (const TKXReadError&) {
         m_loadError = damagedText(wallFileName(folder, job));
     }

@@ -61,10 +61,15 @@ QStringList ScheduleHeadings(TClientData& ClientData)
     return headings;
 }
 
-QList<AncillaryRow> LoadRows(const QString& Path, const QString& FileName, const QStringList& Headings)
+QList<AncillaryRow> LoadRows(const QString& Path, const QString& FileName, const QStringList& Headings,
+                             QString* Refused)
 {
+    using KelvraCompAncillaryMemberTransfer::ReadState;
     QList<KelvraCompAncillaryMemberTransfer::AncillaryMember> members;
-    KelvraCompAncillaryMemberTransfer::ReadAncillaryMembers(Path, FileName, members);
+    QString why;
+    if (KelvraCompAncillaryMemberTransfer::ReadAncillaryFile(Path, FileName, members, &why) == ReadState::Damaged
+        && Refused)
+        *Refused = why;
     QList<AncillaryRow> rows;
     for (const auto& m : members) {
         AncillaryRow row;
@@ -126,6 +131,16 @@ bool SaveData(const QList<AncillaryRow>& Rows, const QString& Path, const QStrin
         members.append({m, row.memberSize, row.description, filled(drawing) ? drawing : QString(),
                         static_cast<qint32>(std::max<qsizetype>(0, Headings.indexOf(row.heading)))});
     }
+    {
+        // the list replaces the file only when the file was read whole
+        QList<KelvraCompAncillaryMemberTransfer::AncillaryMember> old;
+        QString why;
+        if (KelvraCompAncillaryMemberTransfer::ReadAncillaryFile(Path, FileName, old, &why)
+            == KelvraCompAncillaryMemberTransfer::ReadState::Damaged) {
+            show(why, Host);
+            return false;
+        }
+    }
     const KelvraCompDeleteMarksDialog::BusyCursor busy;
     if (!KelvraCompAncillaryMemberTransfer::WriteAncillaryMembers(Path, FileName, members)) {
         show(QStringLiteral("The ancillary members could not be saved."), Host);
@@ -176,7 +191,17 @@ TAncilliaryMemberDlg::TAncilliaryMemberDlg(const QString& Path, const QString& F
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(StringGrid, &QTableWidget::cellClicked, this, &TAncilliaryMemberDlg::StringGridSelectCell);
     resize(720, 360);
-    SetStringGridData(KelvraCompAncillaryMemberDlg::LoadRows(Path, FileName, Headings));
+    QString refused;
+    SetStringGridData(KelvraCompAncillaryMemberDlg::LoadRows(Path, FileName, Headings, &refused));
+    if (!refused.isEmpty()) {
+        // nothing to edit: the damaged file is shown read-only and kept
+        m_refused = true;
+        newkelvrawerr::KELVRAShowMessage(refused, Host.application, Host.screen);
+        StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        StringGrid->setEnabled(false);
+        for (QPushButton* b : {AddBtn, btnDelete, OKBtn})
+            b->setEnabled(false);
+    }
 }
 
 void TAncilliaryMemberDlg::SetStringGridData(const QList<AncillaryRow>& Rows)
@@ -258,6 +283,8 @@ void TAncilliaryMemberDlg::StringGridSelectCell(int Row, int Column)
 
 void TAncilliaryMemberDlg::OKBtnClick()
 {
+    if (m_refused)
+        return;
     if (KelvraCompAncillaryMemberDlg::SaveData(rows(), m_path, m_name, m_headings, m_host))
         accept();
 }

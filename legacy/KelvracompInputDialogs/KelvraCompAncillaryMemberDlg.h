@@ -31,11 +31,15 @@ struct AncillaryRow {
 // The member-schedule headings of the job, in order.
 QStringList ScheduleHeadings(TClientData& ClientData);
 // The rows of the job's ancillary file (at least one, empty); a stored
-// heading index beyond the headings shows the first heading.
-QList<AncillaryRow> LoadRows(const QString& Path, const QString& FileName, const QStringList& Headings);
+// heading index beyond the headings shows the first heading. A file that
+// cannot be read whole gives the one empty row and, in Refused, the message
+// naming the file.
+QList<AncillaryRow> LoadRows(const QString& Path, const QString& FileName, const QStringList& Headings,
+                             QString* Refused = nullptr);
 // Checks every row and, when all pass, rewrites the ancillary file with
 // them (rows blank in every cell are left out). The first failing row's
-// message is shown and nothing is written (false).
+// message is shown and nothing is written (false). A file there that cannot
+// be read whole is never written over.
 bool SaveData(const QList<AncillaryRow>& Rows, const QString& Path, const QString& FileName,
               const QStringList& Headings, const LegacyDialogs::DialogHost& Host);
 
@@ -69,6 +73,7 @@ private:
     QString m_name;
     QStringList m_headings;
     LegacyDialogs::DialogHost m_host;
+    bool m_refused = false;   // the file could not be read: shown, never saved
 };
 
 // True when the list was saved.

@@ -1,6 +1,7 @@
 #include "legacy/KelvracompInputDialogs/KelvraCompDefaultModels.h"
 
 #include "core/controls/newkelvrawerr.h"
+#include "core/load/DLDFile.h"
 #include "core/load/TDynamicLoadData.h"
 #include "model/member/KelvraCompMemberDataTransfer.h"
 #include "model/member/MemberFileMaintenance.h"
@@ -34,6 +35,68 @@ MessageHost messageHost(const LegacyDialogs::DialogHost& host)
 bool modelFileExists(const QString& folder)
 {
     return QFileInfo::exists(folder + ModelFile);
+}
+
+// The models' load data file read as far as it goes: true when it is whole
+// (or missing); otherwise false with the records read before the damage.
+bool readLoadData(const QString& folder, std::vector<TDLD>& readable, QString& why)
+{
+    readable.clear();
+    const QString path = DLDFile::fileName(folder, LoadDataFile);
+    if (!QFileInfo::exists(path))
+        return true;
+    QByteArray bytes;
+    if (!DLDFile::readFileBytes(path, bytes, why))
+        return false;
+    if (DLDFile::versionOf(bytes) != DLDFile::CurrentVersion) {
+        DLDFile::Contents contents;
+        if (!DLDFile::readBytes(bytes, contents, why))
+            return false;
+        readable = contents.records;
+        return true;
+    }
+    std::vector<DLDFile::RecordExtent> extents;
+    const bool whole = DLDFile::indexRecords(bytes, extents, why);
+    for (const DLDFile::RecordExtent& e : extents) {
+        TDLD record;
+        QString ignored;
+        if (!DLDFile::readRecord(bytes, e, record, ignored))
+            break;
+        readable.push_back(record);
+    }
+    return whole;
+}
+
+QString damagedLoadDataText(const QString& folder, std::size_t readable)
+{
+    return QStringLiteral("The file ") + DLDFile::fileName(folder, LoadDataFile)
+        + QStringLiteral(" is damaged: only the load data of its first %1 records could be read.").arg(readable);
+}
+
+// Before the models' load data file is written: a damaged file is told and
+// rewritten with the records read before the damage only when the user
+// agrees that its unreadable rest will be lost. False when it stays.
+bool loadDataFileWritable(const QString& folder, const LegacyDialogs::DialogHost& host)
+{
+    std::vector<TDLD> readable;
+    QString why;
+    if (readLoadData(folder, readable, why))
+        return true;
+    const QString path = DLDFile::fileName(folder, LoadDataFile);
+    if (newkelvrawerr::KELVRAMessageDlg(
+            damagedLoadDataText(folder, readable.size())
+                + QStringLiteral("\nSaving rewrites it with the load data that could be read: the unreadable rest "
+                                 "of the file will be lost.\nDo you wish to save?"),
+            mtWarning, mbYes | mbNo, 0, host.application, host.screen)
+        != mrYes)
+        return false;
+    if (!DLDFile::writeFile(path, readable, why, true)) {
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ")
+                                             + why,
+                                         host.application, host.screen);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -71,6 +134,9 @@ bool SaveDefaultModel(const QString& Folder, TKelvracompData& Member, TDynamicLo
                                          Host.screen);
         return false;
     }
+    // a damaged load data file is never written over unasked
+    if (!loadDataFileWritable(Folder, Host))
+        return false;
     QString modelMark = NewModelMark(Folder, Host);
     if (modelFileExists(Folder)) {
         bool refused = false;
@@ -199,10 +265,23 @@ void LoadDefaultModel(const QString& Path, const QString& ModelName, TBeamDetail
     for (auto [data, axis] : {std::pair{DynamicLoadData1, LA_Xaxis_}, std::pair{DynamicLoadData2, LA_Yaxis_}}) {
         if (!data)
             continue;
-        if (m.UseKelvraDLDLoadStructure)
-            data->Load(Path, LoadDataFile, ModelName, axis);
-        else
+        if (!m.UseKelvraDLDLoadStructure) {
             data->ClearData();
+        } else if (!data->Load(Path, LoadDataFile, ModelName, axis) && !data->lastError().isEmpty()) {
+            // a damaged file: the load data read before the damage is offered
+            std::vector<TDLD> readable;
+            QString why;
+            readLoadData(Path, readable, why);
+            if (data == DynamicLoadData1 || !DynamicLoadData1)
+                newkelvrawerr::KELVRAShowMessage(damagedLoadDataText(Path, readable.size()), Host.application,
+                                                 Host.screen);
+            for (const TDLD& d : readable) {
+                if (d.Mark.toQString() == ModelName.left(15) && d.Axis == axis) {
+                    data->DLD = d;
+                    break;
+                }
+            }
+        }
     }
 }
 

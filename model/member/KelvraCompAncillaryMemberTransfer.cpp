@@ -8,6 +8,7 @@
 #include "core/files/TKXWriter.h"
 #include "core/files/TValueType.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -44,14 +45,31 @@ bool writeFile(const QString& file, const QList<AncillaryMember>& members)
     return AtomicSave::saveFile(file, bytes);
 }
 
-// A value stream starts with the tag of its version integer; anything else
-// is the older ini form.
+// A value stream starts with the tag of its version integer.
 bool looksLikeValueStream(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return false;
     const auto tag = static_cast<quint8>(bytes.front());
     return tag == vaInt8 || tag == vaInt16 || tag == vaInt32;
+}
+
+// The older ini form starts with its first section; anything else that is
+// not a value stream is a damaged file.
+bool looksLikeIniForm(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        return c == '[';
+    }
+    return false;
+}
+
+QString damagedText(const QString& file, const QString& why)
+{
+    return QObject::tr("The ancillary member file %1 is damaged (%2) and cannot be read; it was left as it is.")
+        .arg(QDir::toNativeSeparators(file), why);
 }
 
 QList<AncillaryMember> fromIni(const QString& file)
@@ -84,24 +102,37 @@ QString ancillaryFile(const QString& path, const QString& name)
     return SuitePaths::resolve(SuitePaths::fromStored(path), name + QStringLiteral(".ANC"));
 }
 
-bool ReadAncillaryMembers(const QString& path, const QString& name, QList<AncillaryMember>& members, QString* error)
+ReadState ReadAncillaryFile(const QString& path, const QString& name, QList<AncillaryMember>& members,
+                            QString* error)
 {
     members.clear();
     const QString file = ancillaryFile(path, name);
-    QFile in(file);
-    if (!QFileInfo(file).isFile() || !in.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(file).isFile()) {
         if (error)
-            *error = QObject::tr("%1 cannot be opened").arg(file);
-        return false;
+            *error = QObject::tr("The ancillary member file %1 does not exist.").arg(QDir::toNativeSeparators(file));
+        return ReadState::Missing;
+    }
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QObject::tr("The ancillary member file %1 cannot be opened; it was left as it is.")
+                         .arg(QDir::toNativeSeparators(file));
+        return ReadState::Damaged;
     }
     const QByteArray bytes = in.readAll();
     in.close();
     if (!looksLikeValueStream(bytes)) {
+        if (!looksLikeIniForm(bytes)) {
+            if (error)
+                *error = damagedText(file, bytes.trimmed().isEmpty() ? QObject::tr("it is empty")
+                                                                      : QObject::tr("it starts with no version"));
+            return ReadState::Damaged;
+        }
         // the oldest form: converted to a version-2 stream on first reading
         members = fromIni(file);
         TKXIniFile::clearCache();
         writeFile(file, members);
-        return true;
+        return ReadState::Whole;
     }
     QList<AncillaryMember> read;
     qint32 version = 0;
@@ -120,16 +151,22 @@ bool ReadAncillaryMembers(const QString& path, const QString& name, QList<Ancill
             m.scheduleHeading = version == 1 ? 1 : reader.ReadInteger();
             read.append(m);
         }
+        if (!reader.atEnd())
+            throw TKXReadError(QObject::tr("it goes on after its last member"));
     } catch (const TKXReadError& e) {
-        // a damaged file is left as it is
         if (error)
-            *error = e.message();
-        return false;
+            *error = damagedText(file, e.message());
+        return ReadState::Damaged;
     }
     members = read;
     if (version == 1)
         writeFile(file, members);
-    return true;
+    return ReadState::Whole;
+}
+
+bool ReadAncillaryMembers(const QString& path, const QString& name, QList<AncillaryMember>& members, QString* error)
+{
+    return ReadAncillaryFile(path, name, members, error) == ReadState::Whole;
 }
 
 bool WriteAncillaryMembers(const QString& path, const QString& name, const QList<AncillaryMember>& members)

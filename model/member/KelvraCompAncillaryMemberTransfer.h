@@ -21,10 +21,19 @@ struct AncillaryMember {
 };
 
 QString ancillaryFile(const QString& path, const QString& name);
-// Every member of the file in order; false when there is no file or it
-// cannot be read (members then holds none).
+
+// How far a reading of the file went: Whole, no file at all, or Damaged (a
+// file cut short, changed, or not a list at all), which is never written
+// over.
+enum class ReadState { Whole, Missing, Damaged };
+
+// Every member of the file in order; true only when the file was read
+// whole (members then holds none otherwise). The error names the file.
 bool ReadAncillaryMembers(const QString& path, const QString& name, QList<AncillaryMember>& members,
                           QString* error = nullptr);
+// The same, telling a missing file from a damaged one.
+ReadState ReadAncillaryFile(const QString& path, const QString& name, QList<AncillaryMember>& members,
+                            QString* error = nullptr);
 
 // Replaces the whole file by these members, in this order. False, with the
 // old file left whole, when the new one cannot be written.

@@ -53,6 +53,13 @@ void WriteMark(TKXWriter& writer, const TPrinterSetupRecord& r)
     writer.WriteBoolean(r.ShowBoldForSmallFonts);
 }
 
+QString damagedText(const QString& fileName, qsizetype readable)
+{
+    return QStringLiteral("The file ") + fileName + QStringLiteral(" is damaged: only the first %1 set-ups of it "
+                                                                   "could be read.")
+                                                        .arg(readable);
+}
+
 QString openErrorText(const QString& fileName, bool saving)
 {
     return QStringLiteral("An error occured while opening ") + fileName + QStringLiteral("\n")
@@ -72,17 +79,18 @@ FileState readSetups(const QString& fileName, QList<TPrinterSetupRecord>& setups
     if (file.error() != QFileDevice::NoError)
         return FileState::Damaged;
 
-    QList<TPrinterSetupRecord> fresh;
+    setups.clear();
     try {
         TKXReader reader(data);
         reader.ReadInteger();   // the version, not checked
         const qint32 count = reader.ReadInteger();
         for (qint32 i = 0; i < count; ++i)
-            fresh.append(ReadMark(reader));
+            setups.append(ReadMark(reader));
+        if (count < 0 || !reader.atEnd())
+            return FileState::Damaged;
     } catch (const TKXReadError&) {
         return FileState::Damaged;
     }
-    setups = std::move(fresh);
     return FileState::Read;
 }
 
@@ -130,15 +138,8 @@ void TLineSetupDataClass::ReadData(const QString& SystemPath, const QString& Pri
 {
     const QString fileName = SuitePaths::resolve(SystemPath, FileName);
     QList<TPrinterSetupRecord> setups;
-    switch (readSetups(fileName, setups)) {
-    case FileState::Missing:
+    if (read(fileName, setups) == FileState::Missing)
         return;
-    case FileState::Damaged:
-        newkelvrawerr::KELVRAShowMessage(openErrorText(fileName, false));
-        return;
-    case FileState::Read:
-        break;
-    }
     for (const TPrinterSetupRecord& r : setups) {
         if (PrinterName.isEmpty() || r.PrinterName == PrinterName) {
             m_record = r;
@@ -152,13 +153,18 @@ bool TLineSetupDataClass::WriteData(const QString& SystemPath)
 {
     const QString fileName = SuitePaths::resolve(SystemPath, FileName);
     QList<TPrinterSetupRecord> setups;
-    const FileState state = readSetups(fileName, setups);
-    if (state == FileState::Damaged && QFileInfo(fileName).size() > 0) {
-        // Written over, the other set-ups would be lost; the file stays.
-        newkelvrawerr::KELVRAShowMessage(openErrorText(fileName, true));
-        return false;
-    }
-    if (state != FileState::Read)
+    const FileState state = read(fileName, setups);
+    if (state == FileState::Damaged
+        && newkelvrawerr::KELVRAMessageDlg(
+               QStringLiteral("The file ") + fileName + QStringLiteral(" is damaged. Saving this set-up rewrites it "
+                                                                        "with the %1 set-ups that could be read: the "
+                                                                        "unreadable rest of the file will be lost.\n"
+                                                                        "Do you wish to save?")
+                                                            .arg(setups.size()),
+               mtWarning, mbYes | mbNo, 0)
+               != mrYes)
+        return false; // the file stays as it is
+    if (state == FileState::Missing)
         setups.clear();
 
     bool replaced = false;
@@ -184,12 +190,21 @@ void TLineSetupDataClass::GetAllPrinterNames(const QString& SystemPath, QStringL
 {
     const QString fileName = SuitePaths::resolve(SystemPath, FileName);
     QList<TPrinterSetupRecord> setups;
-    const FileState state = readSetups(fileName, setups);
-    if (state == FileState::Damaged)
-        newkelvrawerr::KELVRAShowMessage(openErrorText(fileName, false));
-    if (state != FileState::Read)
+    if (read(fileName, setups) == FileState::Missing)
         return;
     Items.clear();
     for (const TPrinterSetupRecord& r : setups)
         Items.append(r.PrinterName);
+}
+
+FileState TLineSetupDataClass::read(const QString& fileName, QList<TPrinterSetupRecord>& setups) const
+{
+    const FileState state = readSetups(fileName, setups);
+    if (state == FileState::Damaged && !m_toldDamaged) {
+        m_toldDamaged = true;
+        newkelvrawerr::KELVRAShowMessage(damagedText(fileName, setups.size()));
+    }
+    if (state == FileState::Read)
+        m_toldDamaged = false;
+    return state;
 }

@@ -36,7 +36,8 @@ struct TPrinterSetupRecord {
 };
 
 // The whole file: every set-up in file order. Missing when the file does
-// not exist, Damaged when it cannot be read to its last set-up.
+// not exist, Damaged when it cannot be read to its end: setups then holds
+// the set-ups read before the damage.
 enum class FileState { Read, Missing, Damaged };
 FileState readSetups(const QString& fileName, QList<TPrinterSetupRecord>& setups);
 QByteArray setupsToBytes(const QList<TPrinterSetupRecord>& setups);
@@ -60,15 +61,22 @@ public:
     void ReadData(const QString& SystemPath, const QString& PrinterName);
     // Stores this set-up into the file in place of the one of the same name,
     // or after the last. The new file replaces the old in one step, so a
-    // failure (reported) leaves the old file whole. False on failure.
+    // failure (reported) leaves the old file whole. A damaged file is
+    // written over only when the user agrees to lose its unreadable rest;
+    // otherwise it stays as it is. False when nothing was written.
     bool WriteData(const QString& SystemPath);
-    // Clears Items and lists every set-up's name in file order; Items is left
-    // as it was when the file cannot be read.
+    // Clears Items and lists every set-up's name in file order; of a damaged
+    // file the set-ups read before the damage. Items is left as it was when
+    // the file cannot be opened.
     void GetAllPrinterNames(const QString& SystemPath, QStringList& Items) const;
 
     TPrinterSetupRecord& GetPrinterSetupRecord() { return m_record; }
     const TPrinterSetupRecord& GetPrinterSetupRecord() const { return m_record; }
 
 private:
+    // Reads the file, telling the user once that it is damaged.
+    KelvraCompLineSetupDataClass::FileState read(const QString& fileName, QList<TPrinterSetupRecord>& setups) const;
+
     TPrinterSetupRecord m_record;
+    mutable bool m_toldDamaged = false;
 };

@@ -1,10 +1,13 @@
 #include "model/member/KelvraCompAncillaryMemberTransfer.h"
 #include "model/member/MemberFileMaintenance.h"
 
+#include "AncillaryFixture.h"
 #include "testsupport/TestFolder.h"
 
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -85,4 +88,84 @@ TEST(AncillaryMembers, DamagedStreamIsNotRewritten)
     EXPECT_TRUE(marks.isEmpty());
     EXPECT_FALSE(Ancil::SaveAncilMark(folder.path(), Job, QStringLiteral("Z1"), QString(), QString(), QString(), 0));
     EXPECT_EQ(folder.read(QStringLiteral("JOB.ANC")), damaged);
+}
+
+namespace {
+
+// Reads the file as the job holds it and tries to add a member: a file not
+// read whole is refused with a message naming it, and stays as it was.
+void expectReadWholeOrKept(const QByteArray& input, const std::string& what)
+{
+    TestFolder folder;
+    folder.write(QStringLiteral("JOB.ANC"), input);
+    QList<Ancil::AncillaryMember> members;
+    QString error;
+    const Ancil::ReadState state = Ancil::ReadAncillaryFile(folder.path(), Job, members, &error);
+    ASSERT_NE(state, Ancil::ReadState::Missing) << what;
+    const bool saved =
+        Ancil::SaveAncilMark(folder.path(), Job, QStringLiteral("Z9"), QString(), QString(), QString(), 0);
+    if (state == Ancil::ReadState::Whole) {
+        EXPECT_TRUE(saved) << what;
+        return;
+    }
+    EXPECT_TRUE(members.isEmpty()) << what;
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(folder.file(QStringLiteral("JOB.ANC"))))) << what;
+    EXPECT_FALSE(saved) << what;
+    EXPECT_EQ(folder.read(QStringLiteral("JOB.ANC")), input) << what;
+}
+
+} // namespace
+
+TEST(AncillaryMembers, TheFixtureIsReadWholeAndEveryCutIsRefusedAndKept)
+{
+    const QByteArray whole = AncillaryFixture::threeMembers();
+    ASSERT_FALSE(whole.isEmpty());
+    TestFolder folder;
+    folder.write(QStringLiteral("JOB.ANC"), whole);
+    QList<Ancil::AncillaryMember> members;
+    ASSERT_EQ(Ancil::ReadAncillaryFile(folder.path(), Job, members), Ancil::ReadState::Whole);
+    EXPECT_EQ(members, (QList<Ancil::AncillaryMember>{
+                           {"A1", "90x45", "Strut to ridge", "", 0},
+                           {"A2", "2/140x45", "Lintel over door\r\nfixed with straps", "C:\\Jobs\\A2.dxf", 1},
+                           {"L7", "120x35", "Ledger", "", 2}}));
+    for (qsizetype cut = 0; cut < whole.size(); ++cut) {
+        TestFolder f;
+        f.write(QStringLiteral("JOB.ANC"), whole.left(cut));
+        QList<Ancil::AncillaryMember> read;
+        EXPECT_EQ(Ancil::ReadAncillaryFile(f.path(), Job, read), Ancil::ReadState::Damaged) << cut;
+    }
+    // bytes after the last member are damage too
+    expectReadWholeOrKept(whole + QByteArray("\x06\x02Q1", 4), "a fourth member begun");
+}
+
+TEST(AncillaryMembers, OnlyAFileStartingWithASectionIsTakenForTheIniForm)
+{
+    struct Case {
+        QByteArray bytes;
+        Ancil::ReadState state;
+    };
+    const QList<Case> cases{
+        {"\r\n  [Marks]\r\nA1=90x45~Strut\r\n", Ancil::ReadState::Whole},
+        {"Marks\r\nA1=90x45~Strut\r\n", Ancil::ReadState::Damaged},
+        {"   \r\n", Ancil::ReadState::Damaged},
+        {QByteArray("\xff\x02\x03", 3), Ancil::ReadState::Damaged},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        folder.write(QStringLiteral("JOB.ANC"), c.bytes);
+        QList<Ancil::AncillaryMember> members;
+        EXPECT_EQ(Ancil::ReadAncillaryFile(folder.path(), Job, members), c.state) << c.bytes.toStdString();
+        if (c.state == Ancil::ReadState::Damaged) {
+            EXPECT_EQ(folder.read(QStringLiteral("JOB.ANC")), c.bytes);
+        } else {
+            EXPECT_EQ(members, (QList<Ancil::AncillaryMember>{{"A1", "90x45", "Strut", "", 1}}));
+        }
+    }
+}
+
+TEST(AncillaryMembers, CutOrMutatedFilesAreReadWholeOrRefusedAndKept)
+{
+    const QList<QByteArray> inputs = AncillaryFixture::cutsAndMutations();
+    for (qsizetype i = 0; i < inputs.size(); ++i)
+        expectReadWholeOrKept(inputs[i], "input " + std::to_string(i));
 }

@@ -86,26 +86,39 @@ TEST(LineSetups, NameLookUp)
     EXPECT_EQ(plotter.GetPrinterSetupRecord().Beam.Color, 40000);
 }
 
-TEST(LineSetups, DamagedFileIsReportedAndNeverWrittenOver)
+TEST(LineSetups, DamagedFileOffersTheSetupsBeforeTheDamageAndIsWrittenOverOnlyOnYes)
 {
-    TestFolder dir;
-    const QByteArray cut = fixture("LineData.sys").left(60);
-    dir.write("LineData.sys", cut);
-    ScriptedPrompts prompts;
-    TLineSetupDataClass setup(dir.path(), "Plotter");
-    EXPECT_TRUE(setup.GetPrinterSetupRecord().PrinterName.isEmpty());   // nothing loaded
-    ASSERT_EQ(prompts.texts().size(), 1);
-    EXPECT_EQ(prompts.texts().first(),
-              "An error occured while opening " + dir.file("LineData.sys") + "\nData has not been loaded.");
+    // a value changed inside the second of three set-ups, and the file cut
+    // inside the second
+    for (const QByteArray& damaged : {fixture("LineData_damaged.sys"), fixture("LineData.sys").left(60)}) {
+        TestFolder dir;
+        dir.write("LineData.sys", damaged);
+        ScriptedPrompts prompts({mrOk, mrNo});
+        TLineSetupDataClass setup(dir.path(), "HP LaserJet");
+        // the one set-up read is offered; the one asked for is not there
+        EXPECT_EQ(setup.GetPrinterSetupRecord().PrinterName, "Default");
+        EXPECT_EQ(setup.GetPrinterSetupRecord().Loads.Color, 255);
+        QStringList names{"stale"};
+        setup.GetAllPrinterNames(dir.path(), names);
+        EXPECT_EQ(names, QStringList{"Default"});
+        setup.ReadData(dir.path(), QString());
+        ASSERT_EQ(prompts.texts().size(), 1) << "told once";
+        EXPECT_EQ(prompts.texts().first(), "The file " + dir.file("LineData.sys")
+                                               + " is damaged: only the first 1 set-ups of it could be read.");
 
-    QStringList names{"kept"};
-    setup.GetAllPrinterNames(dir.path(), names);
-    EXPECT_EQ(names, QStringList{"kept"});
+        setup.GetPrinterSetupRecord().Beam.Thickness = 4;
+        EXPECT_FALSE(setup.WriteData(dir.path()));
+        ASSERT_EQ(prompts.asked().size(), 2);
+        EXPECT_TRUE(prompts.texts().last().contains("the unreadable rest of the file will be lost"));
+        EXPECT_EQ(prompts.asked().last().buttons, mbYes | mbNo);
+        EXPECT_EQ(dir.read("LineData.sys"), damaged) << "No keeps the file";
 
-    setup.Init();
-    EXPECT_FALSE(setup.WriteData(dir.path()));
-    EXPECT_TRUE(prompts.texts().last().endsWith("Data has not been saved."));
-    EXPECT_EQ(dir.read("LineData.sys"), cut);
+        prompts.script(mrYes);
+        setup.GetPrinterSetupRecord().Beam.Thickness = 1;
+        EXPECT_TRUE(setup.WriteData(dir.path()));
+        EXPECT_EQ(dir.read("LineData.sys"), fixture("LineData_default.sys")) << "the set-ups read, rewritten";
+        EXPECT_EQ(prompts.unscripted(), 0);
+    }
 }
 
 TEST(LineSetups, FileNamedInAnotherLetterCaseIsReadAndWrittenOver)

@@ -5,6 +5,7 @@
 #include "legacy/KelvraCompOutPutDialogs/ScheduleNotesRules.h"
 
 #include "OutputJobFixture.h"
+#include "model/tests/AncillaryFixture.h"
 #include "core/text/WinAnsi.h"
 #include "legacy/KelvracompInputDialogs/tests/ValueStreamWalk.h"
 #include "core/guitests/GuiTestApp.h"
@@ -209,4 +210,24 @@ TEST(ScheduleNotesDlg, ShortCutNoteIsAppendedBetweenTildes)
     });
     form.InsertNoteBtn->click();
     EXPECT_EQ(form.NotesEdit->toPlainText(), QStringLiteral("Existing\n~Hot dip galvanised~"));
+}
+
+// The notes of an ancillary mark of a damaged ancillary file: the mark is
+// not taken for one read, and saving writes nothing over the file.
+TEST(ScheduleNotesRules, ADamagedAncillaryFileIsNeverWrittenOver)
+{
+    const QByteArray whole = AncillaryFixture::threeMembers();
+    for (qsizetype cut = 0; cut < whole.size(); ++cut) {
+        NotesJob j;
+        writeMembers(j.job, {beam("B1")});
+        const QByteArray input = whole.left(cut);
+        j.job.write(Job + ".ANC", input);
+        ScriptedPrompts prompts;
+        ScheduleNotesRules rules("A2", *j.settings, j.program.path(), {});
+        rules.FormShow();
+        EXPECT_FALSE(rules.IsAncillary()) << cut;
+        rules.Description = "Steel lintel";
+        EXPECT_FALSE(rules.Save()) << cut;
+        EXPECT_EQ(j.job.read(Job + ".ANC"), input) << cut;
+    }
 }

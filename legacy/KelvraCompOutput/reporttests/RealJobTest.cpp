@@ -76,6 +76,28 @@ void writeIni(const QString& folder, const QJsonObject& contents)
     ASSERT_EQ(code, 0) << out.toStdString();
 }
 
+// A version-3 rammed-earth wall file of 300 mm walls 2.4 m high.
+QByteArray wallFile(const QStringList& marks)
+{
+    QByteArray walls;
+    TKXWriter writer(&walls);
+    writer.SetEightBitStrings(true);
+    writer.WriteInteger(3);
+    writer.WriteInteger(static_cast<qint32>(marks.size()));
+    for (const QString& m : marks) {
+        RammedDataClass::TInputRecord w;
+        w.Mark = m;
+        w.RammedEarthWeight = 20;
+        w.WallThickness = 300;
+        w.WallHeight = 2400;
+        w.Increment = 100;
+        w.AppliedWindPressure = 1.0;
+        RammedDataClass::WriteMark(writer, w);
+    }
+    writer.FlushBuffer();
+    return walls;
+}
+
 } // namespace
 
 // The member schedule, the calculation summary and the critical
@@ -463,24 +485,7 @@ TEST(PrintReportJob, FootingsAndSlabsThroughTheReport)
 TEST(PrintReportJob, WallsAndConnectionsThroughTheReport)
 {
     ReportJob job;
-    QByteArray walls;
-    {
-        TKXWriter writer(&walls);
-        writer.SetEightBitStrings(true);
-        writer.WriteInteger(3);
-        writer.WriteInteger(2);
-        for (const char* m : {"W2", "W1"}) {
-            RammedDataClass::TInputRecord w;
-            w.Mark = QLatin1String(m);
-            w.RammedEarthWeight = 20;
-            w.WallThickness = 300;
-            w.WallHeight = 2400;
-            w.Increment = 100;
-            w.AppliedWindPressure = 1.0;
-            RammedDataClass::WriteMark(writer, w);
-        }
-    }
-    job.folder.write(QStringLiteral("JOB.RAM"), walls);
+    job.folder.write(QStringLiteral("JOB.RAM"), wallFile({"W2", "W1"}));
     const QJsonObject solid{{"BrickHeight", 76},   {"BrickWidth", 230}, {"BrickDepth", 110},
                             {"BrickFaceShellThickness", 0}, {"fmt", "0.2"}, {"fuc", "20"},
                             {"fut", "0.8"},        {"Solid_or_Core_Units", 1}};
@@ -556,4 +561,40 @@ TEST(PrintReportJob, ALongFootingSchedulePrintsAllItsPages)
                   1)
             << i;
     EXPECT_EQ(text.count(QStringLiteral("NOTE: Refer to Soil report for founding conditions")), 1);
+}
+
+// A rammed-earth wall file the report cannot take is told, as the footing
+// and wind readers tell theirs, its section is left out and the file kept:
+// one of an unknown version, one cut short, one with more than its marks.
+TEST(PrintReportJob, ARefusedWallFileIsToldAndItsSectionLeftOut)
+{
+    const QByteArray walls = wallFile({"W1", "W2"});
+    struct Case {
+        const char* what;
+        QByteArray ram;
+        QString told;
+    };
+    const QString unable = QStringLiteral("Unable to open the current file.");
+    const QList<Case> cases{
+        {"unknown version", FootingFixtures::fixture(QStringLiteral("WALL9.RAM")), unable},
+        {"cut short", walls.chopped(6), unable + "\nThe wall file "},
+        {"more than its marks", walls + walls.right(20), unable + "\nThe wall file "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportJob job;
+        ASSERT_FALSE(c.ram.isEmpty());
+        job.folder.write(QStringLiteral("JOB.RAM"), c.ram);
+        TReportRequest r = job.request();
+        r.RammedEarth = true;
+        ScriptedPrompts prompts;
+        PrintReport(nullptr, r, job.services());
+        ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join(u'|').toStdString();
+        EXPECT_TRUE(prompts.texts().first().startsWith(c.told)) << prompts.texts().first().toStdString();
+        EXPECT_EQ(job.folder.read(QStringLiteral("JOB.RAM")), c.ram) << "left as it is";
+        const QString file = job.pdfFile();
+        if (QFileInfo::exists(file)) {
+            EXPECT_FALSE(pdfText(file).contains(QStringLiteral("ALLOWABLE WALL WIND PRESSURE")));
+        }
+    }
 }

@@ -2,8 +2,11 @@
 
 #include "model/member/TKelvracompData.h"
 #include "model/settings/Kelvracompsystemdatadlg.h"
+#include "model/tests/AncillaryFixture.h"
 #include "testsupport/QStringPrint.h"
 #include "testsupport/ScriptedPrompts.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -349,4 +352,37 @@ TEST(ScheduleList, WeightNotesOfPlainMarksAndOptions)
                            QString::number(std::nearbyint(4.0 * section.GetSD_Mass()), 'f', 0) + QStringLiteral(" kg");
     EXPECT_EQ(all[0]->Notes, weight + QStringLiteral("\r\nPaint"));
     EXPECT_EQ(all[1]->Notes, QStringLiteral("^(1)^ first\r\n^(2)^ ") + weight + QStringLiteral("\r\nsecond"));
+}
+
+// An ancillary member file cut at every length or mutated: the schedule
+// lists its members when it was read whole; otherwise it tells, naming the
+// file, lists none of them, and the file stays as it was.
+TEST(ScheduleList, ADamagedAncillaryFileIsToldAndLeftAsItIs)
+{
+    const QList<QByteArray> inputs = AncillaryFixture::cutsAndMutations() << AncillaryFixture::threeMembers();
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        const QByteArray& input = inputs[i];
+        ScheduleJob job;
+        job.add(timberMark(QStringLiteral("B1"), QStringLiteral("Seasoned Hardwood"), QStringLiteral("F17"), 190, 45));
+        const QString file = job.folder.file(QStringLiteral("JOB.ANC"));
+        job.folder.write(QStringLiteral("JOB.ANC"), input);
+        QList<KelvraCompAncillaryMemberTransfer::AncillaryMember> members;
+        const bool readWhole =
+            KelvraCompAncillaryMemberTransfer::ReadAncillaryMembers(job.folder.path(), QStringLiteral("JOB"), members);
+        job.folder.write(QStringLiteral("JOB.ANC"), input);
+        ScriptedPrompts prompts;
+        const auto all = entries(job.build());
+        const auto listed = entries(job.build(true, {QStringLiteral("B1"), QStringLiteral("~A2")}));
+        if (readWhole) {
+            EXPECT_EQ(all.size(), 1u + static_cast<size_t>(members.size())) << i;
+            continue;
+        }
+        EXPECT_EQ(job.folder.read(QStringLiteral("JOB.ANC")), input) << i;
+        EXPECT_EQ(marksOf(job.list), QStringList{QStringLiteral("B1")}) << i;
+        EXPECT_EQ(all.size(), 1u) << i;
+        EXPECT_EQ(listed.size(), 1u) << i;
+        ASSERT_EQ(prompts.texts().size(), 2) << i;
+        EXPECT_TRUE(prompts.texts().first().startsWith("The ancillary member file " + QDir::toNativeSeparators(file)))
+            << i << ' ' << prompts.texts().first().toStdString();
+    }
 }

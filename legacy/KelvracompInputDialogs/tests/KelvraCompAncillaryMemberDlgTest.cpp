@@ -5,10 +5,12 @@
 #include "model/member/KelvraCompAncillaryMemberTransfer.h"
 #include "model/member/KelvraCompMemberDataTransfer.h"
 #include "model/member/MemberFileMaintenance.h"
+#include "model/tests/AncillaryFixture.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTableWidget>
@@ -121,4 +123,60 @@ TEST(AncillaryMemberDlg, DeletingTheOnlyRowClearsItAndDisablesDelete)
     EXPECT_EQ(dlg.StringGrid->rowCount(), 1);
     EXPECT_TRUE(dlg.rows().first().blank());
     EXPECT_FALSE(dlg.btnDelete->isEnabled());
+}
+
+namespace {
+
+// The dialog opened on the file and closed with OK, and the list saved from
+// the rows shown: afterwards the file is as it was, or it was read whole.
+void expectOkKeepsAnUnreadFile(const QByteArray& input, const std::string& what)
+{
+    TestFolder folder;
+    folder.write(Job + ".ANC", input);
+    QList<AncillaryMember> before;
+    const bool whole = KelvraCompAncillaryMemberTransfer::ReadAncillaryFile(folder.path(), Job, before)
+        == KelvraCompAncillaryMemberTransfer::ReadState::Whole;
+    folder.write(Job + ".ANC", input); // the reading above may have brought it up to date
+    ScriptedPrompts prompts;
+    {
+        TAncilliaryMemberDlg dlg(folder.path(), Job, Headings, {});
+        EXPECT_EQ(dlg.OKBtn->isEnabled(), whole) << what;
+        EXPECT_EQ(dlg.StringGrid->isEnabled(), whole) << what;
+        dlg.OKBtn->click();
+        dlg.OKBtnClick();
+        // the rules refuse as the form does
+        const bool saved = SaveData(dlg.rows() + QList<AncillaryRow>{{"N1", "70x35", "Nog", "", "", "ROOF"}},
+                                    folder.path(), Job, Headings, {});
+        if (!whole) {
+            EXPECT_FALSE(saved) << what;
+        }
+    }
+    if (whole)
+        return;
+    EXPECT_EQ(folder.read(Job + ".ANC"), input) << what;
+    ASSERT_FALSE(prompts.texts().isEmpty()) << what;
+    EXPECT_TRUE(prompts.texts().first().startsWith("The ancillary member file "
+                                                   + QDir::toNativeSeparators(folder.file(Job + ".ANC"))))
+        << what << ' ' << prompts.texts().first().toStdString();
+}
+
+} // namespace
+
+TEST(AncillaryMemberDlg, OkNeverWritesOverAFileCutShortOrMutated)
+{
+    ensureGuiApp();
+    const QByteArray whole = AncillaryFixture::threeMembers();
+    ASSERT_FALSE(whole.isEmpty());
+    {
+        // read whole: the three rows are shown and OK saves them as they were
+        TestFolder folder;
+        folder.write(Job + ".ANC", whole);
+        TAncilliaryMemberDlg dlg(folder.path(), Job, Headings, {});
+        ASSERT_EQ(dlg.rows().size(), 3);
+        EXPECT_EQ(dlg.rows()[1], (AncillaryRow{"A2", "2/140x45", "Lintel over door\r\nfixed with straps", "A2.dxf",
+                                               "C:\\Jobs\\", "ROOF"}));
+    }
+    const QList<QByteArray> inputs = AncillaryFixture::cutsAndMutations();
+    for (qsizetype i = 0; i < inputs.size(); ++i)
+        expectOkKeepsAnUnreadFile(inputs[i], "input " + std::to_string(i));
 }

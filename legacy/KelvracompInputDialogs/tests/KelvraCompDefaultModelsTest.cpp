@@ -7,6 +7,10 @@
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
+#include <QFile>
+
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 using namespace KelvracompInputDialogs;
@@ -167,4 +171,59 @@ TEST(DefaultModels, TheModelFileHoldsEightBitTextsOnly)
     TBeamDetails& r = back.GetBeamDataRecord();
     LoadDefaultModel(folder.path(), QStringLiteral("DM1"), r, nullptr, nullptr);
     EXPECT_EQ(r.Description, QString::fromUtf8("Rafter 22.5\u00b0"));
+}
+
+TEST(DefaultModels, ADamagedLoadDataFileOffersWhatWasReadAndIsSavedOverOnlyOnYes)
+{
+    TestFolder folder;
+    for (const char* mark : {"DM1", "DM2", "DM3"}) {
+        TBeamDetails m;
+        KELVRAcompconstants::InitBeamDetails(m);
+        m.BM_Mark = QString::fromLatin1(mark);
+        m.LD_Mark = m.BM_Mark;
+        m.Description = QStringLiteral("Model ") + mark;
+        m.MemberTypeMark = "R";
+        m.UseKelvraDLDLoadStructure = true;
+        KelvraCompMemberDataTransfer::SaveMemberData(mct_Australia, folder.path(), ModelFile, {}, m);
+    }
+    QFile fixture(QStringLiteral(LUMORA_SOURCE_DIR "/core/tests/fixtures/DLDKelvraCompModel_damaged.SYS"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray damaged = fixture.readAll();
+    folder.write(LoadDataFile, damaged);
+    const QByteArray models = folder.read(ModelFile);
+
+    // the first model's load data, read before the damage, is offered
+    ScriptedPrompts prompts({mrOk});
+    TBeamDetails details;
+    KELVRAcompconstants::InitBeamDetails(details);
+    TDynamicLoadData x;
+    TDynamicLoadData y;
+    LoadDefaultModel(folder.path(), "DM1", details, &x, &y);
+    EXPECT_EQ(x.DLD.Mark.toQString(), QStringLiteral("DM1"));
+    EXPECT_EQ(x.DLD.Axis, LA_Xaxis_);
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_EQ(prompts.texts().first(), "The file " + folder.file(LoadDataFile)
+                                           + " is damaged: only the load data of its first 1 records could be read.");
+
+    // No: nothing is saved, both files stay as they were
+    TKelvracompData m;
+    member(m, "B1", "Beam");
+    m.GetBeamDataRecord().UseKelvraDLDLoadStructure = true;
+    prompts.script(mrNo);
+    EXPECT_FALSE(SaveDefaultModel(folder.path(), m, x, y, "Lintel", 2, {}));
+    EXPECT_TRUE(prompts.texts().last().contains("the unreadable rest of the file will be lost"));
+    EXPECT_EQ(prompts.asked().last().buttons, mbYes | mbNo);
+    EXPECT_EQ(folder.read(LoadDataFile), damaged);
+    EXPECT_EQ(folder.read(ModelFile), models);
+
+    // Yes: the file keeps what was read and takes the new model's load data
+    prompts.script(mrYes);
+    ASSERT_TRUE(SaveDefaultModel(folder.path(), m, x, y, "Lintel", 2, {}));
+    EXPECT_EQ(prompts.unscripted(), 0);
+    for (const auto& [mark, axis, found] : {std::tuple{"DM1", LA_Xaxis_, true}, std::tuple{"DM4", LA_Xaxis_, true},
+                                            std::tuple{"DM4", LA_Yaxis_, true}, std::tuple{"DM3", LA_Xaxis_, false}}) {
+        TDynamicLoadData read;
+        EXPECT_EQ(read.Load(folder.path(), LoadDataFile, mark, axis), found) << mark;
+        EXPECT_TRUE(read.lastError().isEmpty()) << read.lastError().toStdString();
+    }
 }

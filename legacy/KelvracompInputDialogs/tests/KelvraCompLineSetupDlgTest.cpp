@@ -4,12 +4,15 @@
 #include "engine/driver/tests/DriverMembers.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "model/settings/KelvraCompSystemData.h"
+#include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
 #include <QComboBox>
 #include <QSpinBox>
 
 #include <memory>
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -220,4 +223,32 @@ TEST(LineSetupDialog, AColourChosenInTheFormIsStoredAtOnceAndOkStoresTheThicknes
     dlg.OkBtnClick();
     EXPECT_EQ(stored(folder, "Default").Loads.Thickness, 6);
     EXPECT_EQ(stored(folder, "Default").ActionCriticalLine.Thickness, 3);
+}
+
+// A file changed inside the second of its three set-ups: the set-up read
+// before the damage is offered, the user told once, and the file saved over
+// only on Yes to losing its unreadable rest.
+TEST(LineSetupEditor, ADamagedFileOffersWhatWasReadAndIsSavedOverOnlyOnYes)
+{
+    QFile fixture(QStringLiteral(LUMORA_SOURCE_DIR "/model/tests/fixtures/LineData_damaged.sys"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray damaged = fixture.readAll();
+    TestFolder folder;
+    folder.write("LineData.sys", damaged);
+    ScriptedPrompts prompts({mrOk, mrNo});
+    LineSetupEditor editor(folder.path());
+    editor.FormShow();
+    EXPECT_EQ(editor.names(), QStringList{"Default"});
+    ASSERT_EQ(prompts.texts().size(), 1);
+    EXPECT_TRUE(prompts.texts().first().contains(" is damaged: only the first 1 set-ups of it could be read."));
+    editor.controls.thickness[0] = 3;
+    EXPECT_FALSE(editor.SaveData());
+    EXPECT_EQ(folder.read("LineData.sys"), damaged);
+    prompts.script(mrYes);
+    EXPECT_TRUE(editor.SaveData());
+    EXPECT_EQ(stored(folder, "Default").Beam.Thickness, 3);
+    QStringList inFile;
+    TLineSetupDataClass(folder.path(), QString()).GetAllPrinterNames(folder.path(), inFile);
+    EXPECT_EQ(inFile, QStringList{"Default"});
+    EXPECT_EQ(prompts.unscripted(), 0);
 }
