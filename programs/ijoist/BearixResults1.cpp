@@ -155,10 +155,19 @@ void DrawPicture(KXCanvas& Canvas, KXPdfDocument* PDF, const PrintLocRec& Rect, 
         TDXF dxf;
         if (!dxf.load(FName))
             return;
-        dxf.SetWindowInfo(painterCanvas->painter(), PDF != nullptr || target.target() == KXCanvas::Target::Pdf,
+        // the detail on a white ground of its rectangle, and nothing outside it
+        QPainter* painter = painterCanvas->painter();
+        const QRect ground(QPoint(Rect.TopX, Rect.TopY), QPoint(Rect.BotX - 1, Rect.BotY - 1));
+        if (ground.width() <= 0 || ground.height() <= 0)
+            return;
+        painter->save();
+        painter->fillRect(ground, Qt::white);
+        painter->setClipRect(ground, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        dxf.SetWindowInfo(painter, PDF != nullptr || target.target() == KXCanvas::Target::Pdf,
                           Rect, 1.0, Proportional, -1, QColor(0xFF, 0xFF, 0xFF));
         dxf.setBounds(Rect);
         dxf.draw();
+        painter->restore();
         return;
     }
     const QRect box(QPoint(Rect.TopX, Rect.TopY), QPoint(Rect.BotX - 1, Rect.BotY - 1));

@@ -18,8 +18,13 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TShowSelectionsDlg::TShowSelectionsDlg(QWidget* Parent, const QString& SystemPath, TSelectedData& Selected,
                                        const TLumoraSystemData& System, TDetailsData& Details, bool Office)
@@ -50,6 +55,7 @@ TShowSelectionsDlg::TShowSelectionsDlg(QWidget* Parent, const QString& SystemPat
     layout->addLayout(top);
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setBackgroundRole(QPalette::Base);
     PaintBox1 = new QLabel;
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     m_scroll->setWidget(PaintBox1);
@@ -58,11 +64,47 @@ TShowSelectionsDlg::TShowSelectionsDlg(QWidget* Parent, const QString& SystemPat
     DrawSelections();
 }
 
+void TShowSelectionsDlg::showEvent(QShowEvent* Event)
+{
+    QDialog::showEvent(Event);
+    DrawToWidth();
+}
+
+void TShowSelectionsDlg::resizeEvent(QResizeEvent* Event)
+{
+    QDialog::resizeEvent(Event);
+    if (isVisible())
+        DrawToWidth();
+}
+
+void TShowSelectionsDlg::DrawToWidth()
+{
+    if (m_scroll->viewport()->width() != m_drawnWidth)
+        DrawSelections();
+}
+
 void TShowSelectionsDlg::DrawSelections()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const int item = DetailSelect->checkedId();
-    const int viewW = std::max(200, m_scroll->viewport()->width());
+    m_drawnWidth = m_scroll->viewport()->width();
+    // never narrower than one framed cell (its left margin, 30 W and a W)
+    int minimumW = 200;
+    {
+        QImage probe(1, 1, QImage::Format_RGB32);
+        QPainter p(&probe);
+        KXPainterCanvas canvas(&probe, &p);
+        KXFont font;
+        m_system.GetFontRec(font);
+        canvas.setFont(KXFontMap::toQFont(font));
+        minimumW = std::max(minimumW, 34 * NewKelvraGraf::GetMyTextWidth(canvas, QStringLiteral("W")));
+    }
+    // the room beside the vertical scroll bar, shown or to come, so that the
+    // picture never runs under it
+    const int bar = m_scroll->verticalScrollBar()->isVisible()
+                        ? 0
+                        : m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+    const int viewW = std::max(minimumW, m_drawnWidth - bar);
     const int viewH = std::max(100, m_scroll->viewport()->height());
     QSize size(viewW, viewH);
     for (int pass = 0; pass < 3; ++pass) {
@@ -98,6 +140,10 @@ bool ShowShowSelectionsDlg(QWidget* Parent, const QString& SystemPath, TSelected
                            const TLumoraSystemData& System, TDetailsData& Details, bool Office)
 {
     TShowSelectionsDlg dlg(Parent, SystemPath, Selected, System, Details, Office);
+    // maximised; the screen's working area too, for a desktop that does not
+    // maximise a dialog
+    if (const QScreen* screen = Parent ? Parent->screen() : QGuiApplication::primaryScreen())
+        dlg.setGeometry(screen->availableGeometry());
     dlg.setWindowState(Qt::WindowMaximized);
     return dlg.exec() == QDialog::Accepted;
 }

@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QImage>
 
+class QResizeEvent;
+class QShowEvent;
+
 class QButtonGroup;
 class QLabel;
 class QScrollArea;
@@ -22,7 +25,15 @@ public:
     void DrawSelections();
     const QImage& ScreenBitMap() const { return m_bitmap; }
 
+protected:
+    // The drawing takes the width of the scroll box as the window shows,
+    // and again when the window is maximised or resized to another width.
+    void showEvent(QShowEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
+    void DrawToWidth();
+    int m_drawnWidth = -1;
     QString m_systemPath;
     TSelectedData& m_selected;
     const TLumoraSystemData& m_system;

@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -489,4 +491,58 @@ TEST(BearixMain, ViewSelectionsOffersTheGroupsAndReloadsThePicturesGroup)
     EXPECT_GT(drawnRoof, drawnFloor); // a framed picture and its name
     EXPECT_TRUE(s.window->details().GetFloorPict());
     EXPECT_EQ(s.window->details().GetNumRectangles(), static_cast<int>(s.window->hotSpots().size()));
+}
+
+// The overview opens maximised and draws at the width it is shown at: the
+// three floor details stand in rows of whole framed cells, none cut at the
+// picture's right edge; in a narrow window they stand one under another,
+// each cell whole.
+TEST(BearixMain, ViewSelectionsDrawsWholeCellsAtTheShownWidth)
+{
+    Spanza s;
+    s.link(3, QStringLiteral("LUMORA.EXE"));
+    ScriptedPrompts prompts;
+    s.start();
+    for (const char* name : {"F1.DXF", "F2.DXF", "F5.png"})
+        s.window->selections().AddConnection(name, "", false, true, false, false);
+    auto inkInColumn = [](const QImage& img, int x) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            n += img.pixel(x, y) != qRgb(255, 255, 255);
+        return n;
+    };
+    // the lowest line drawn: the foot of the last row of cells
+    auto lowestInk = [](const QImage& img) {
+        for (int y = img.height() - 1; y > 0; --y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255))
+                    return y;
+        return 0;
+    };
+    bool ran = false;
+    whenModal<TShowSelectionsDlg>([&](TShowSelectionsDlg* d) {
+        ran = true;
+        settle(100);
+        auto* scroll = d->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        const QImage wide = d->ScreenBitMap();
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        EXPECT_GT(scroll->viewport()->width(), 600);
+        EXPECT_LE(wide.width(), scroll->viewport()->width());
+        EXPECT_GE(wide.width(), scroll->viewport()->width() - bar);
+        EXPECT_EQ(inkInColumn(wide, wide.width() - 1), 0);
+        const int rowBottom = lowestInk(wide);
+        EXPECT_GT(rowBottom, 0);
+        d->resize(160, 300);
+        settle(100);
+        const QImage narrow = d->ScreenBitMap();
+        EXPECT_GE(narrow.width(), scroll->viewport()->width());
+        EXPECT_EQ(inkInColumn(narrow, narrow.width() - 1), 0);
+        // one cell to a row now: the foot of the cells lies lower
+        EXPECT_GT(lowestInk(narrow), rowBottom);
+        d->accept();
+    });
+    s.window->ViewSelectionsClick();
+    settle();
+    EXPECT_TRUE(ran);
 }

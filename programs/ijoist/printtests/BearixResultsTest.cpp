@@ -118,6 +118,51 @@ TEST(BearixDrawPicture, DxfAndPngInsideTheirRectangleOnly)
     }
 }
 
+// A detail drawn over a coloured picture: its rectangle turns white with the
+// detail's lines on it, every pixel outside it stays as it was.
+TEST(BearixDrawPicture, DxfDetailOnAWhiteGroundOfItsRectangle)
+{
+    Shipped s;
+    QImage before(320, 260, QImage::Format_RGB32);
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            before.setPixel(x, y, ((x / 8 + y / 8) % 2) ? qRgb(200, 40, 170) : qRgb(40, 190, 70));
+    const QRect box(37, 29, 211, 173);
+    for (const bool proportional : {true, false}) {
+        QImage img = before;
+        {
+            QPainter painter(&img);
+            KXPainterCanvas canvas(&img, &painter);
+            PrintLocRec r{box.left(), box.top(), box.left() + box.width(), box.top() + box.height(), 0};
+            BearixResults1::DrawPicture(canvas, nullptr, r, s.folder.file(QStringLiteral("DXF/F1.DXF")),
+                                        proportional);
+        }
+        int changedOutside = 0, groundLeft = 0, white = 0, lines = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                if (!box.contains(x, y)) {
+                    changedOutside += p != before.pixel(x, y);
+                    continue;
+                }
+                if (p == qRgb(255, 255, 255))
+                    ++white;
+                else if (p == qRgb(200, 40, 170) || p == qRgb(40, 190, 70))
+                    ++groundLeft;
+                else
+                    ++lines;
+            }
+        const int area = box.width() * box.height();
+        EXPECT_EQ(changedOutside, 0) << proportional;
+        EXPECT_EQ(groundLeft, 0) << proportional;
+        EXPECT_GT(white, area / 2) << proportional;
+        EXPECT_GT(lines, 200) << proportional;
+        // the corners of the rectangle are the white ground
+        for (const QPoint& c : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+            EXPECT_EQ(img.pixel(c), qRgb(255, 255, 255)) << proportional;
+    }
+}
+
 TEST(BearixDrawPicture, MetafileTwinsDrawThroughTheConverterInsideTheirRectangle)
 {
     Shipped s;

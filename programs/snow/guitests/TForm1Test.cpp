@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -395,4 +397,54 @@ TEST(SnowCalculatorWindow, TheWindowHasItsFixedSizeFrameAndTabOrder)
     }
     EXPECT_EQ(order, QStringList({q("ComboBox2"), q("ComboBox3"), q("Button2"), q("Button3"), q("ComboBox4"),
                                   q("RadioButton1"), q("RadioButton2")}));
+}
+
+// The loads a user reads in the window, against the ground snow load worked
+// out here by hand from the region's formula: alpine Sg = 1.5 x 1.3 x a^4.4
+// with a = h / 1000; sub-alpine Sg = 1.5 x k x (0.0028 h - 1.2) with k = 1.0
+// in region AS; shown to three decimals.
+TEST(SnowCalculatorWindow, ShownLoadsAgreeWithTheRegionFormulasWorkedByHand)
+{
+    const auto threeDecimals = [](long double Sg) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3Lf", std::floor(Sg * 1000.0L + 0.5L) / 1000.0L);
+        return QString::fromLatin1(text);
+    };
+    const auto alpine = [](int h) {
+        const long double a = h / 1000.0L;
+        return 1.5L * 1.3L * std::exp(4.4L * std::log(a));
+    };
+    const auto subAlpineAS = [](int h) { return 1.5L * 1.0L * (0.0028L * h - 1.2L); };
+    struct Case {
+        const char* code;
+        const char* choice;
+        const char* region;
+        const char* location;
+        long double sg;
+        const char* quoted; // as a user reads it
+    };
+    const Case cases[] = {
+        {"11\r\n", "VIC (Alpine) - Altitude between 1200m to 1800m", "VIC (Alpine) - Snow Region AS",
+         "Other Location (Altitude = 1300m)", alpine(1300), "6.186"},
+        {"11\r\n", "VIC (Alpine) - Altitude between 1200m to 1800m", "VIC (Alpine) - Snow Region AS",
+         "Mount Buller - Village (Altitude = 1585m)", alpine(1585), "14.797"},
+        {"11\r\n", "VIC (Sub-Alpine) - Altitude between 600m to 1200m", "VIC (Sub-Alpine) - Snow Region AS",
+         "Other Location (Altitude = 1200m)", subAlpineAS(1200), "3.240"},
+        {"12\r\n", "NSW (Alpine) - Altitude between 1200m to 1800m", "NSW (Alpine) - Snow Region AS",
+         "Kiandra (Altitude = 1372m)", alpine(1372), "7.841"},
+        {"12\r\n", "NSW (Sub-Alpine) - Altitude between 600m to 1200m", "NSW (Sub-Alpine) - Snow Region AS",
+         "Jindabyne (Altitude = 930m)", subAlpineAS(930), "2.106"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        EXPECT_EQ(threeDecimals(c.sg), q(c.quoted));
+        Calculator run{QByteArray(c.code)};
+        TForm1& f = *run.form;
+        run.pick(f.ComboBox2, c.choice);
+        run.pick(f.ComboBox3, c.region);
+        run.pick(f.ComboBox4, c.location);
+        EXPECT_EQ(f.Label4->text(), threeDecimals(c.sg));
+        f.Button2->click();
+        EXPECT_EQ(run.answer(), threeDecimals(c.sg).toLatin1() + "\r\n");
+    }
 }
