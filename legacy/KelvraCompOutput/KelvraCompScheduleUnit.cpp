@@ -668,6 +668,20 @@ private:
     bool LoadCurrSteel(const TMembSizes& size);
     // the next row starts at the bottom of the row before
     void SetBotY(int bottom) { loc.TopY = bottom; }
+    // a row's columns (mark, sizes, pictures, description) are each written
+    // down from the row's top; a column's bottom is where its text ended
+    struct ColumnBottoms {
+        int mark = 0;
+        int size = 0;
+        int picture = 0;
+        int description = 0;
+    };
+    // the row's column rectangles start at its top
+    void ResetRects(int top) { rowTop = top; }
+    // every column of the row begins empty at the row's top
+    void ReSetBotYs() { botYs = {rowTop, rowTop, rowTop, rowTop}; }
+    int rowTop = 0;
+    ColumnBottoms botYs;
     const TBeamDetails* memberRecord(const QString& mark);
     void DrawLines();
     void layOutPage();
@@ -1027,13 +1041,13 @@ int ScheduleRun::SetStressRatioString(int x, int y, const QString& text, bool ok
 int ScheduleRun::PrintCurrentMember(const TMembSched& entry, int top)
 {
     const int h = W();
+    ResetRects(top);
+    ReSetBotYs();
     font(2, true);
-    int markBottom = line(markX, top, entry.Mark);
+    botYs.mark = line(markX, rowTop, entry.Mark);
     font(2, false);
     const bool pictures = pictW > 0;
     const int n = sizeCount(entry);
-    int sizeY = top;
-    int pictY = top;
     int i = 0;
     for (const TMembSizes* s = entry.StartTimb; s; s = s->next) {
         ++i;
@@ -1044,11 +1058,11 @@ int ScheduleRun::PrintCurrentMember(const TMembSched& entry, int top)
             text = s->size;
         if (n > 1)
             text += QStringLiteral(" ^(Option_") + Int_to_Str(i) + QStringLiteral(")^");
-        sizeY = wrapped(sizeX, sizeY, text, widths.Size - h);
+        botYs.size = wrapped(sizeX, botYs.size, text, widths.Size - h);
         if (!s->TreatmentStr.isEmpty())
-            sizeY = wrapped(sizeX, sizeY, s->TreatmentStr, widths.Size - h);
+            botYs.size = wrapped(sizeX, botYs.size, s->TreatmentStr, widths.Size - h);
         if (pictures) {
-            const QRect square(pictX, pictY, pictW, pictW);
+            const QRect square(pictX, botYs.picture, pictW, pictW);
             if (drawing && square.top() + square.height() <= clipBottom)
                 drawPicture(entry, *s, square);
             if (drawing && mode == u'S' && !dxf) {
@@ -1059,18 +1073,18 @@ int ScheduleRun::PrintCurrentMember(const TMembSched& entry, int top)
                 if (selection.PictureMarks)
                     selection.PictureMarks->append(entry.Mark);
             }
-            pictY += pictW;
+            botYs.picture += pictW;
             if (s->next) {
-                pictY += H();
-                pictY = sizeY = std::max(pictY, sizeY);
+                botYs.picture += H();
+                botYs.picture = botYs.size = std::max(botYs.picture, botYs.size);
             } else {
-                pictY += H() / 4;
+                botYs.picture += H() / 4;
             }
         }
     }
     font(0, false);
     const int width = tableLeft + actualWidth - descX - h;
-    int y = top;
+    int& y = botYs.description;
     if (!entry.Description.isEmpty())
         y = wrapped(descX, y, entry.Description, width);
     y = PrintCurrNotes(descX, y, entry.Description1, width);
@@ -1127,10 +1141,10 @@ int ScheduleRun::PrintCurrentMember(const TMembSched& entry, int top)
         if (!rest.isEmpty())
             y = PrintCurrNotes(descX, y, rest, width);
     }
-    const int bottom = std::max({markBottom, sizeY, pictY, y});
+    const int bottom = std::max({botYs.mark, botYs.size, botYs.picture, botYs.description});
     if (drawing && mode == u'S' && !dxf) {
         if (selection.EntryRects)
-            NewKelvraGraf::AddSelectRectData(TRect{descX, top, descX + width, bottom}, 0, QString(),
+            NewKelvraGraf::AddSelectRectData(TRect{descX, rowTop, descX + width, bottom}, 0, QString(),
                                              *selection.EntryRects);
         if (selection.EntryMarks)
             selection.EntryMarks->append(entry.Mark);
