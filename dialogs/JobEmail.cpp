@@ -4,6 +4,7 @@
 #include "core/files/SuitePaths.h"
 #include "model/settings/LumoraSystemDataClass.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -12,13 +13,26 @@ namespace JobEmail {
 
 namespace {
 
-void reportNotHandedOver(const QString& Reason)
+// The files a message would have carried, named so that the user can send
+// them another way.
+QString filesToSend(const QStringList& Arguments)
+{
+    QStringList files;
+    for (int i = 0; i + 1 < Arguments.size(); ++i)
+        if (Arguments.at(i) == QLatin1String("--attach"))
+            files.append(QDir::toNativeSeparators(Arguments.at(i + 1)));
+    if (files.isEmpty())
+        return {};
+    return QStringLiteral("\nThe files to send: ") + files.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+void reportNotHandedOver(const QString& Reason, const QStringList& Arguments)
 {
     PromptRequest request;
     request.type = mtError;
     request.caption = QStringLiteral("Error");
     request.text = QStringLiteral("The message could not be handed over to a mail program (") + Reason
-        + QStringLiteral(").");
+        + QStringLiteral(").") + filesToSend(Arguments);
     request.icon = PromptIcon::Error;
     showPrompt(request);
 }
@@ -44,11 +58,12 @@ public:
         process->setArguments(Arguments);
         process->setProcessChannelMode(QProcess::ForwardedChannels);
         process->setStandardInputFile(QProcess::nullDevice());
-        QObject::connect(process, &QProcess::finished, process, [process](int Code, QProcess::ExitStatus Status) {
+        QObject::connect(process, &QProcess::finished, process, [process, Arguments](int Code,
+                                                                                     QProcess::ExitStatus Status) {
             if (Status != QProcess::NormalExit)
-                reportNotHandedOver(QStringLiteral("xdg-email stopped"));
+                reportNotHandedOver(QStringLiteral("xdg-email stopped"), Arguments);
             else if (Code != 0)
-                reportNotHandedOver(QStringLiteral("xdg-email ended with code ") + QString::number(Code));
+                reportNotHandedOver(QStringLiteral("xdg-email ended with code ") + QString::number(Code), Arguments);
             runningHandOvers().remove(process);
             process->deleteLater();
         });

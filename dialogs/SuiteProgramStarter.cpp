@@ -5,11 +5,44 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
+
+namespace {
+
+// The openers still running. xdg-open may wait for the viewer it starts, so
+// it runs on its own and the program stays responsive; each is freed when it
+// ends, and one the program outlives is left running at exit (freeing it
+// would close the viewer).
+QSet<QProcess*>& runningOpeners()
+{
+    static auto* running = new QSet<QProcess*>;
+    return *running;
+}
+
+} // namespace
 
 bool ProgramStarter::openDocument(const QString& File)
 {
-    // the desktop's opener picks the viewer for the document's kind
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {File});
+    // the desktop's opener picks the viewer for the document's kind; it ends
+    // with an error when there is none
+    auto* process = new QProcess;
+    process->setProgram(QStringLiteral("xdg-open"));
+    process->setArguments({File});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, File](int Code, QProcess::ExitStatus Status) {
+        if (Status != QProcess::NormalExit || Code != 0)
+            newkelvrawerr::KELVRAShowMessage(SuiteProgramStarter::DocumentNotOpenedMessage(File));
+        runningOpeners().remove(process);
+        process->deleteLater();
+    });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    runningOpeners().insert(process);
+    return true;
 }
 
 namespace {
@@ -79,6 +112,20 @@ bool StartSuiteProgram(const QString& SystemPath, const QString& ExeName)
         return false;
     }
     return true;
+}
+
+QString DocumentNotOpenedMessage(const QString& File)
+{
+    return QStringLiteral("The desktop could not open the file \"") + QDir::toNativeSeparators(File)
+        + QStringLiteral("\". Open it with a program of your choice.");
+}
+
+bool OpenDocument(const QString& File)
+{
+    if (programStarter()->openDocument(File))
+        return true;
+    newkelvrawerr::KELVRAShowMessage(DocumentNotOpenedMessage(File));
+    return false;
 }
 
 } // namespace SuiteProgramStarter
