@@ -39,6 +39,13 @@ struct TLinkChoice {
 };
 TLinkChoice ChooseLinkOption(const TConnectionDesignData& Bracket, double ReactUp, double ReactDown, int Case);
 
+// What the dialog shows of the bracket's capacity: per fixing option that
+// has one (1..4), its uplift and downward capacity for the case; in link
+// mode against the member end's reactions, each option marked by whether
+// it carries them as ChooseLinkOption judges, the one Accept takes named.
+QStringList CapacityLines(const TConnectionDesignData& Bracket, bool LinkMode, double ReactUp, double ReactDown,
+                          int Case);
+
 // The first option that serves reaction R (negative: uplift), 0 when none:
 // one whose capacity in R's direction is not 0 and covers |R|.
 int OptionFor(const TConnectionDesignData& Bracket, double R, int Case);
