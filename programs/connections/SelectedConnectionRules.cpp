@@ -155,6 +155,18 @@ TMarksCheck CheckMarks(TSelectedDetails& SelectedDetails, const QString& FPath, 
     return check;
 }
 
+QString MarksCheckLine(const TMarksCheck& Check, int Ticked)
+{
+    if (Ticked <= 0)
+        return {};
+    if (!Check.Served)
+        return Check.Message;
+    if (Check.Option < 1)
+        return QStringLiteral("The marks ticked have no reactions on file.");
+    return QStringLiteral("Option ") + QString::number(Check.Option)
+        + QStringLiteral(" serves the end reactions of the marks ticked.");
+}
+
 QString OtherConnectionQuestion(const QString& Mark)
 {
     return QStringLiteral("The mark ") + Mark + QStringLiteral(" already has another connection selected.")

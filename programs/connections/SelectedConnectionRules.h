@@ -64,6 +64,10 @@ struct TMarksCheck {
 TMarksCheck CheckMarks(TSelectedDetails& SelectedDetails, const QString& FPath, const QString& FName,
                        const TConnectionDesignData& Bracket, int Case, const QStringList& Marks);
 QString ExceedsMarkReaction(int Support, int Combination, const QString& Mark);
+// What the dialog shows of the check of the marks ticked (Ticked of them):
+// the option that serves their end reactions, or the reaction no option
+// serves; nothing while no mark is ticked.
+QString MarksCheckLine(const TMarksCheck& Check, int Ticked);
 
 // The question when a ticked mark is served by another bracket already.
 QString OtherConnectionQuestion(const QString& Mark);

@@ -147,6 +147,8 @@ TSelectedConnectionDlg::TSelectedConnectionDlg(QWidget* Parent, const Arguments&
             w->hide();
     } else {
         FillMarks();
+        // the check of the marks ticked follows each tick
+        connect(MarksListBox, &QListWidget::itemChanged, this, [this] { ShowCapacity(); });
     }
     CostPerBoxLabel->setVisible(m_args.VanrUserID == 1);
     CostPerBoxEdit->setVisible(m_args.VanrUserID == 1);
@@ -159,8 +161,22 @@ void TSelectedConnectionDlg::ShowCapacity()
     TConnectionDesignData bracket;
     bracket.Load(m_args.SystemPath, m_args.ConnectFName, QString(), -1);
     const int capacityCase = m_args.ClientData ? m_args.ClientData->GetStructureType() : 1;
-    CapacityLabel->setText(
-        CapacityLines(bracket, m_args.LinkMode, m_args.ReactUp, m_args.ReactDown, capacityCase).join(u'\n'));
+    QStringList lines = CapacityLines(bracket, m_args.LinkMode, m_args.ReactUp, m_args.ReactDown, capacityCase);
+    if (!m_args.LinkMode && m_args.SelectedDetails && m_args.SystemData) {
+        QStringList ticked;
+        for (int i = 0; i < MarksListBox->count(); ++i)
+            if (MarksListBox->item(i)->checkState() == Qt::Checked)
+                ticked.append(MarkOfLine(MarksListBox->item(i)->text()));
+        const QString check =
+            ticked.isEmpty() ? QString()
+                             : MarksCheckLine(CheckMarks(*m_args.SelectedDetails, m_args.SystemData->GetLastFilePath(),
+                                                         m_args.SystemData->GetLastFileName(), bracket, capacityCase,
+                                                         ticked),
+                                              int(ticked.size()));
+        if (!check.isEmpty())
+            lines.append(check);
+    }
+    CapacityLabel->setText(lines.join(u'\n'));
 }
 
 void TSelectedConnectionDlg::FillMarks()

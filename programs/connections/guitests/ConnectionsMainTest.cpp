@@ -376,8 +376,14 @@ TEST(ConnectionsJob, TickedMarksAreCheckedRecordedAndTheCloseBoxAsksToSave)
         QListWidgetItem* j1 = d->MarksListBox->findItems("J1, Joist J1", Qt::MatchExactly).value(0);
         QListWidgetItem* b2 = d->MarksListBox->findItems("B2, Joist B2", Qt::MatchExactly).value(0);
         ASSERT_TRUE(j1 && b2);
+        const auto checkLine = [d] { return d->CapacityLabel->text().split(u'\n').last(); };
         j1->setCheckState(Qt::Checked);
+        // the ticked marks' end reactions against the options, as Accept
+        // checks them
+        EXPECT_EQ(checkLine(), QStringLiteral("Option 1 serves the end reactions of the marks ticked."));
         b2->setCheckState(Qt::Checked);
+        EXPECT_EQ(checkLine(), QStringLiteral("The reaction number 3, Load Combination 1 for B2 exceed the allowable "
+                                              "force for the selected connection. Select another connection"));
         d->CostEdit->setText("7.25");
         d->OkBtn->click();
         EXPECT_TRUE(d->isVisible());
