@@ -9,11 +9,11 @@
 
 namespace {
 
-// The openers still running. xdg-open may wait for the viewer it starts, so
-// it runs on its own and the program stays responsive; each is freed when it
-// ends, and one the program outlives is left running at exit (freeing it
-// would close the viewer).
-QSet<QProcess*>& runningOpeners()
+// The desktop programs still running. xdg-open and xdg-email may wait for
+// the viewer or mail program they start, so they run on their own and the
+// program stays responsive; each is freed when it ends, and one the program
+// outlives is left running at exit (freeing it would close what it opened).
+QSet<QProcess*>& runningDesktopPrograms()
 {
     static auto* running = new QSet<QProcess*>;
     return *running;
@@ -25,24 +25,9 @@ bool ProgramStarter::openDocument(const QString& File)
 {
     // the desktop's opener picks the viewer for the document's kind; it ends
     // with an error when there is none
-    auto* process = new QProcess;
-    process->setProgram(QStringLiteral("xdg-open"));
-    process->setArguments({File});
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->setStandardInputFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process, [process, File](int Code, QProcess::ExitStatus Status) {
-        if (Status != QProcess::NormalExit || Code != 0)
-            newkelvrawerr::KELVRAShowMessage(SuiteProgramStarter::DocumentNotOpenedMessage(File));
-        runningOpeners().remove(process);
-        process->deleteLater();
+    return SuiteProgramStarter::RunDesktopProgram(QStringLiteral("xdg-open"), {File}, [File](const QString&) {
+        newkelvrawerr::KELVRAShowMessage(SuiteProgramStarter::DocumentNotOpenedMessage(File));
     });
-    process->start();
-    if (!process->waitForStarted()) {
-        delete process;
-        return false;
-    }
-    runningOpeners().insert(process);
-    return true;
 }
 
 namespace {
@@ -111,6 +96,32 @@ bool StartSuiteProgram(const QString& SystemPath, const QString& ExeName)
         newkelvrawerr::KELVRAShowMessage(MissingProgramMessage(ExeName));
         return false;
     }
+    return true;
+}
+
+bool RunDesktopProgram(const QString& Program, const QStringList& Arguments,
+                       const std::function<void(const QString& Reason)>& Failed)
+{
+    auto* process = new QProcess;
+    process->setProgram(Program);
+    process->setArguments(Arguments);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, Program, Failed](int Code, QProcess::ExitStatus Status) {
+                         if (Status != QProcess::NormalExit)
+                             Failed(Program + QStringLiteral(" stopped"));
+                         else if (Code != 0)
+                             Failed(Program + QStringLiteral(" ended with code ") + QString::number(Code));
+                         runningDesktopPrograms().remove(process);
+                         process->deleteLater();
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    runningDesktopPrograms().insert(process);
     return true;
 }
 

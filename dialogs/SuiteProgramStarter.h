@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // Starts the other programs of the suite and opens documents. A program the suite names
 // "NAME.EXE" is the executable "NAME" in the program folder, whatever the
@@ -44,6 +47,13 @@ QString MissingProgramMessage(const QString& ExeName);
 // Starts ExeName from SystemPath through the starter in force; a missing
 // program or a failed start is reported and gives false.
 bool StartSuiteProgram(const QString& SystemPath, const QString& ExeName);
+
+// Runs a desktop program (xdg-open, xdg-email) on its own: the caller does
+// not wait for it. Failed is called with the reason ("xdg-open ended with
+// code 3", "... stopped") when it ends with an error. False when it could
+// not be started.
+bool RunDesktopProgram(const QString& Program, const QStringList& Arguments,
+                       const std::function<void(const QString& Reason)>& Failed);
 
 // The message shown when the desktop could not open File: it names the
 // file, so that the user can open it with a program of their own.
