@@ -2,34 +2,38 @@
 
 #include "core/controls/PromptHandler.h"
 #include "core/files/SuitePaths.h"
+#include "dialogs/SuiteProgramStarter.h"
 #include "model/settings/LumoraSystemDataClass.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QSet>
 
 namespace JobEmail {
 
 namespace {
 
-void reportNotHandedOver(const QString& Reason)
+// The files a message would have carried, named so that the user can send
+// them another way.
+QString filesToSend(const QStringList& Arguments)
+{
+    QStringList files;
+    for (int i = 0; i + 1 < Arguments.size(); ++i)
+        if (Arguments.at(i) == QLatin1String("--attach"))
+            files.append(QDir::toNativeSeparators(Arguments.at(i + 1)));
+    if (files.isEmpty())
+        return {};
+    return QStringLiteral("\nThe files to send: ") + files.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+void reportNotHandedOver(const QString& Reason, const QStringList& Arguments)
 {
     PromptRequest request;
     request.type = mtError;
     request.caption = QStringLiteral("Error");
     request.text = QStringLiteral("The message could not be handed over to a mail program (") + Reason
-        + QStringLiteral(").");
+        + QStringLiteral(").") + filesToSend(Arguments);
     request.icon = PromptIcon::Error;
     showPrompt(request);
-}
-
-// The hand-overs still running. Each is freed when xdg-email ends; one the
-// program outlives is left running at exit (freeing it would kill the mail
-// program it opened), and is kept here until then.
-QSet<QProcess*>& runningHandOvers()
-{
-    static auto* running = new QSet<QProcess*>;
-    return *running;
 }
 
 class XdgEmail final : public MailProgram {
@@ -39,26 +43,10 @@ public:
         // xdg-email may wait for the mail program it opens (a text browser
         // in a terminal never returns): it runs on its own and the program
         // stays responsive; an error it ends with is reported when it ends
-        auto* process = new QProcess;
-        process->setProgram(QStringLiteral("xdg-email"));
-        process->setArguments(Arguments);
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->setStandardInputFile(QProcess::nullDevice());
-        QObject::connect(process, &QProcess::finished, process, [process](int Code, QProcess::ExitStatus Status) {
-            if (Status != QProcess::NormalExit)
-                reportNotHandedOver(QStringLiteral("xdg-email stopped"));
-            else if (Code != 0)
-                reportNotHandedOver(QStringLiteral("xdg-email ended with code ") + QString::number(Code));
-            runningHandOvers().remove(process);
-            process->deleteLater();
-        });
-        process->start();
-        if (!process->waitForStarted()) {
-            delete process;
-            return -1;
-        }
-        runningHandOvers().insert(process);
-        return 0;
+        const bool started = SuiteProgramStarter::RunDesktopProgram(
+            QStringLiteral("xdg-email"), Arguments,
+            [Arguments](const QString& Reason) { reportNotHandedOver(Reason, Arguments); });
+        return started ? 0 : -1;
     }
 };
 

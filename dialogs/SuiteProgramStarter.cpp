@@ -5,11 +5,29 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
+
+namespace {
+
+// The desktop programs still running. xdg-open and xdg-email may wait for
+// the viewer or mail program they start, so they run on their own and the
+// program stays responsive; each is freed when it ends, and one the program
+// outlives is left running at exit (freeing it would close what it opened).
+QSet<QProcess*>& runningDesktopPrograms()
+{
+    static auto* running = new QSet<QProcess*>;
+    return *running;
+}
+
+} // namespace
 
 bool ProgramStarter::openDocument(const QString& File)
 {
-    // the desktop's opener picks the viewer for the document's kind
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {File});
+    // the desktop's opener picks the viewer for the document's kind; it ends
+    // with an error when there is none
+    return SuiteProgramStarter::RunDesktopProgram(QStringLiteral("xdg-open"), {File}, [File](const QString&) {
+        newkelvrawerr::KELVRAShowMessage(SuiteProgramStarter::DocumentNotOpenedMessage(File));
+    });
 }
 
 namespace {
@@ -79,6 +97,46 @@ bool StartSuiteProgram(const QString& SystemPath, const QString& ExeName)
         return false;
     }
     return true;
+}
+
+bool RunDesktopProgram(const QString& Program, const QStringList& Arguments,
+                       const std::function<void(const QString& Reason)>& Failed)
+{
+    auto* process = new QProcess;
+    process->setProgram(Program);
+    process->setArguments(Arguments);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, Program, Failed](int Code, QProcess::ExitStatus Status) {
+                         if (Status != QProcess::NormalExit)
+                             Failed(Program + QStringLiteral(" stopped"));
+                         else if (Code != 0)
+                             Failed(Program + QStringLiteral(" ended with code ") + QString::number(Code));
+                         runningDesktopPrograms().remove(process);
+                         process->deleteLater();
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    runningDesktopPrograms().insert(process);
+    return true;
+}
+
+QString DocumentNotOpenedMessage(const QString& File)
+{
+    return QStringLiteral("The desktop could not open the file \"") + QDir::toNativeSeparators(File)
+        + QStringLiteral("\". Open it with a program of your choice.");
+}
+
+bool OpenDocument(const QString& File)
+{
+    if (programStarter()->openDocument(File))
+        return true;
+    newkelvrawerr::KELVRAShowMessage(DocumentNotOpenedMessage(File));
+    return false;
 }
 
 } // namespace SuiteProgramStarter

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // Starts the other programs of the suite and opens documents. A program the suite names
 // "NAME.EXE" is the executable "NAME" in the program folder, whatever the
@@ -18,8 +21,10 @@ public:
         ProcessId = 0;
         return startDetached(Program, WorkingFolder);
     }
-    // Opens a document (the user guide) with the desktop's viewer for its
-    // kind; false when none could open it.
+    // Opens a document (the user guide, a PDF just written) with the
+    // desktop's viewer for its kind; false when it could not be handed to
+    // the desktop. The default hands it to xdg-open and, when that ends with
+    // an error (no viewer for the kind), says so naming the file.
     virtual bool openDocument(const QString& File);
 };
 
@@ -42,5 +47,22 @@ QString MissingProgramMessage(const QString& ExeName);
 // Starts ExeName from SystemPath through the starter in force; a missing
 // program or a failed start is reported and gives false.
 bool StartSuiteProgram(const QString& SystemPath, const QString& ExeName);
+
+// Runs a desktop program (xdg-open, xdg-email) on its own: the caller does
+// not wait for it. Failed is called with the reason ("xdg-open ended with
+// code 3", "... stopped") when it ends with an error. False when it could
+// not be started.
+bool RunDesktopProgram(const QString& Program, const QStringList& Arguments,
+                       const std::function<void(const QString& Reason)>& Failed);
+
+// The message shown when the desktop could not open File: it names the
+// file, so that the user can open it with a program of their own.
+QString DocumentNotOpenedMessage(const QString& File);
+
+// Opens File with the desktop through the starter in force: every "open
+// with the desktop" command goes through here. A failure is told with
+// DocumentNotOpenedMessage, at once when the file could not be handed over
+// (then false), or when the desktop's opener ends with an error.
+bool OpenDocument(const QString& File);
 
 } // namespace SuiteProgramStarter

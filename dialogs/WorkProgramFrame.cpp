@@ -131,9 +131,10 @@ bool WorkProgramFrame::QuerySaveChanges(bool Changed, const std::function<bool()
 void WorkProgramFrame::OpenHelpGuide()
 {
     const QString guide = WorkProgramFrameRules::FindHelpGuide(m_systemPath);
-    if (!guide.isEmpty() && programStarter()->openDocument(guide))
-        return;
-    newkelvrawerr::KELVRAShowMessage(WorkProgramFrameRules::HelpGuideMissing);
+    if (guide.isEmpty())
+        newkelvrawerr::KELVRAShowMessage(WorkProgramFrameRules::HelpGuideMissing);
+    else
+        SuiteProgramStarter::OpenDocument(guide);
 }
 
 void WorkProgramFrame::StartProgramAtClose(const QString& ExeName)

@@ -855,9 +855,8 @@ void TMainForm::HelpGuide1Click()
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files)) {
         if (entry.fileName().compare(HelpGuideName, Qt::CaseInsensitive) == 0
             || entry.completeBaseName().compare(HelpGuideName, Qt::CaseInsensitive) == 0) {
-            if (programStarter()->openDocument(entry.absoluteFilePath()))
-                return;
-            break;
+            SuiteProgramStarter::OpenDocument(entry.absoluteFilePath());
+            return;
         }
     }
     newkelvrawerr::KELVRAShowMessage(HelpGuideMissing);

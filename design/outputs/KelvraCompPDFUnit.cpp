@@ -2,10 +2,9 @@
 
 #include "core/controls/newkelvrawerr.h"
 #include "core/print/KXPdfDocument.h"
+#include "dialogs/SuiteProgramStarter.h"
 
-#include <QDesktopServices>
 #include <QFile>
-#include <QUrl>
 
 namespace KelvraCompPDFUnit {
 
@@ -13,9 +12,7 @@ namespace {
 
 ViewerOpener& opener()
 {
-    static ViewerOpener o = [](const QString& FileName) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(FileName));
-    };
+    static ViewerOpener o = [](const QString& FileName) { SuiteProgramStarter::OpenDocument(FileName); };
     return o;
 }
 

@@ -7,6 +7,7 @@
 #include "design/outputs/KelvraCompTimberResults.h"
 #include "design/outputs/KelvraResults2.h"
 #include "design/outputs/MemberDesignOutputs.h"
+#include "design/window/DesignCrossSectionDrawing.h"
 
 #include "dialogs/TakeoffJobDialogsTimberChooser.h"
 #include "model/objects/ViewOptionsClass.h"
@@ -37,6 +38,11 @@ void SetUp()
         // dialogs (with the design services above), the hole elevation of
         // the hole dialog and the design window's size texts
         DesignOutPut1::InstallForProgram();
+        // the design window's timber picture is the printouts' cross-section
+        DesignCrossSectionDrawing::install([](QPainter& Painter, const QRect& Area, const TDesignData& Mark) {
+            DesignOutPut1::DrawDesignCrossSection(Painter, Area, Mark);
+            return true;
+        });
         return true;
     }();
     (void)done;

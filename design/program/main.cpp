@@ -1,15 +1,8 @@
 #include "core/controls/MessageBoxPromptHandler.h"
 #include "core/controls/newkelvrawerr.h"
-#include "design/dialogs/DesignDialogsService.h"
-#include "design/dialogs/DesignProgramServices.h"
-#include "design/outputs/DesignOutPut1.h"
-#include "design/program/DesignProgramSetup.h"
-#include "design/window/DesignCrossSectionDrawing.h"
+#include "design/program/DesignProgramBindings.h"
 #include "design/window/DesignMain.h"
-#include "dialogs/TFormLumoraFloorDynamicInfo.h"
 #include "dialogs/TakeoffProgramGuard.h"
-#include "dialogs/TakeoffWindowFileChooser.h"
-#include "dialogs/TakeoffWindowJobDialogs.h"
 #include "engine/convert/MemberFileConverters.h"
 
 #include "LumorafileConversionHost.h"
@@ -33,27 +26,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // the job, client and system dialogs, and the design program's own
-    TakeoffWindowJobDialogs jobDialogs;
-    TakeoffDialogServices::install(&jobDialogs);
-    DesignDialogsService::InstallDesignDialogs();
-    DesignProgramServices::InstallDesignServices();
-    // the outputs the takeoff's member dialogs use here too: the member
-    // pages, the results view and the design mark printouts
-    DesignProgramSetup::SetUp();
-    // the window's timber picture is the printouts' cross-section
-    DesignCrossSectionDrawing::install([](QPainter& Painter, const QRect& Area, const TDesignData& Mark) {
-        DesignOutPut1::DrawDesignCrossSection(Painter, Area, Mark);
-        return true;
-    });
-
+    DesignProgramBindings::SetUp();
     DesignMain::TMainForm window;
-    TakeoffWindowFileChooser fileChooser;
-    TakeoffDialogServices::install(&fileChooser);
-    fileChooser.setParent(&window);
-    jobDialogs.setOwner(&window);
-    WindowSettingsDialogs settingsDialogs(&window);
-    TakeoffSettingsDialogServices::install(&settingsDialogs);
+    DesignProgramBindings::SetWindow(&window);
     window.show();
     return application.exec();
 }

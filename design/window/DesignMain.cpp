@@ -1376,9 +1376,8 @@ void TMainForm::HelpGuide1Click()
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files)) {
         if (entry.fileName().compare(DesignMainRules::HelpGuideName, Qt::CaseInsensitive) == 0
             || entry.completeBaseName().compare(DesignMainRules::HelpGuideName, Qt::CaseInsensitive) == 0) {
-            if (programStarter()->openDocument(entry.absoluteFilePath()))
-                return;
-            break;
+            SuiteProgramStarter::OpenDocument(entry.absoluteFilePath());
+            return;
         }
     }
     newkelvrawerr::KELVRAShowMessage(DesignMainRules::HelpGuideMissing);

@@ -1,10 +1,12 @@
 #include "dialogs/JobEmail.h"
+#include "dialogs/SuiteProgramStarter.h"
 
 #include "model/settings/LumoraSystemDataClass.h"
 #include "testsupport/ScriptedPrompts.h"
 #include "testsupport/TestFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -89,11 +91,11 @@ TEST(EmailJob, MissingMailProgramIsReportedOnceAndAFailedSendGivesFalse)
 
 namespace {
 
-// A fake xdg-email first on the PATH for the life of the object: the script
-// Body runs in place of the real one.
+// A fake xdg-email (or another desktop program, Name) first on the PATH for
+// the life of the object: the script Body runs in place of the real one.
 class FakeXdgEmail {
 public:
-    explicit FakeXdgEmail(const char* Body)
+    explicit FakeXdgEmail(const char* Body, const QString& Name = QStringLiteral("xdg-email"))
     {
         if (!QCoreApplication::instance()) {
             static int argc = 1;
@@ -101,8 +103,8 @@ public:
             static char* argv[] = {name, nullptr};
             static QCoreApplication app(argc, argv);
         }
-        bin.write(QStringLiteral("xdg-email"), QByteArray("#!/bin/sh\n") + Body);
-        QFile::setPermissions(bin.file(QStringLiteral("xdg-email")),
+        bin.write(Name, QByteArray("#!/bin/sh\n") + Body);
+        QFile::setPermissions(bin.file(Name),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + m_path);
@@ -166,4 +168,52 @@ TEST(EmailJob, MailProgramEndingWithAnErrorIsReportedWhenItEnds)
     EXPECT_EQ(prompts.texts(),
               QStringList({QStringLiteral("The message could not be handed over to a mail program (xdg-email ended "
                                           "with code 3).")}));
+
+    // the job's files are named, so that the user can send them another way
+    folder.write(QStringLiteral("House.TCT"), "x");
+    folder.write(QStringLiteral("House.WPZ"), "x");
+    EXPECT_TRUE(JobEmail::EmailJob(settings));
+    ASSERT_TRUE(FakeXdgEmail::waitFor([&] { return prompts.texts().size() == 2; }, 10000));
+    EXPECT_EQ(prompts.texts().at(1),
+              QStringLiteral("The message could not be handed over to a mail program (xdg-email ended with code 3)."
+                             "\nThe files to send: ")
+                  + QDir::toNativeSeparators(folder.file(QStringLiteral("House.TCT"))) + QStringLiteral(", ")
+                  + QDir::toNativeSeparators(folder.file(QStringLiteral("House.WPZ"))) + u'.');
+}
+
+TEST(OpenDocument, ADocumentTheDesktopCannotOpenIsToldByItsFileName)
+{
+    ScriptedPrompts prompts;
+    TestFolder folder;
+    const QString guide = folder.file(QStringLiteral("Lumora_UserGuide.pdf"));
+    folder.write(QStringLiteral("Lumora_UserGuide.pdf"), "%PDF-1.4\n");
+    const QString told = QStringLiteral("The desktop could not open the file \"") + QDir::toNativeSeparators(guide)
+        + QStringLiteral("\". Open it with a program of your choice.");
+    EXPECT_EQ(SuiteProgramStarter::DocumentNotOpenedMessage(guide), told);
+
+    // xdg-open without a viewer for the kind ends with 3 after a while: told
+    // then, the program staying responsive meanwhile
+    {
+        FakeXdgEmail fake("sleep 0.3\nexit 3\n", QStringLiteral("xdg-open"));
+        EXPECT_TRUE(SuiteProgramStarter::OpenDocument(guide));
+        EXPECT_TRUE(prompts.asked().isEmpty());
+        ASSERT_TRUE(FakeXdgEmail::waitFor([&] { return !prompts.asked().isEmpty(); }, 10000));
+        EXPECT_EQ(prompts.texts(), QStringList{told});
+    }
+    // a viewer that opens it: nothing to tell
+    {
+        FakeXdgEmail fake("exit 0\n", QStringLiteral("xdg-open"));
+        EXPECT_TRUE(SuiteProgramStarter::OpenDocument(guide));
+        EXPECT_FALSE(FakeXdgEmail::waitFor([&] { return prompts.texts().size() > 1; }, 1000));
+    }
+    // a starter that cannot hand it over at all: told at once
+    class Refusing final : public ProgramStarter {
+    public:
+        bool startDetached(const QString&, const QString&) override { return false; }
+        bool openDocument(const QString&) override { return false; }
+    } refusing;
+    ProgramStarter* previous = setProgramStarter(&refusing);
+    EXPECT_FALSE(SuiteProgramStarter::OpenDocument(guide));
+    setProgramStarter(previous);
+    EXPECT_EQ(prompts.texts(), QStringList({told, told}));
 }

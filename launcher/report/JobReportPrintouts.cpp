@@ -8,6 +8,7 @@
 #include "design/outputs/DesignScheduleUnit.h"
 #include "dialogs/CompanionPrintouts.h"
 #include "dialogs/LumoraVersion.h"
+#include "dialogs/SuiteProgramStarter.h"
 #include "drawing/canvas/PrinterSelectionAdapter.h"
 #include "drawing/forms/KelvraFrontDataClass.h"
 #include "drawing/forms/KelvraFrontEditBox.h"
@@ -34,9 +35,7 @@
 #include "takeoff/outputs/TakeOffPrintUnitSchedule.h"
 #include "takeoff/outputs/TakeOffPrintUnitSchedules2.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <map>
 #include <optional>
@@ -115,7 +114,7 @@ struct JobReportPrintouts::Own {
 
 JobReportPrintouts::JobReportPrintouts(const JobReportContext& Context)
     : m_context(Context), m_own(std::make_unique<Own>()),
-      m_opener([](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); })
+      m_opener([](const QString& file) { return SuiteProgramStarter::OpenDocument(file); })
 {
     // the design marks are printed as the design program prints them: with
     // its cross-sections, bearing and tie-down notes and picture fields

@@ -1316,9 +1316,8 @@ void TMainForm::helpGuideClick()
     const QDir folder(m_systemPath);
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files)) {
         if (entry.completeBaseName().compare(BracingMainRules::HelpGuideName, Qt::CaseInsensitive) == 0) {
-            if (programStarter()->openDocument(entry.absoluteFilePath()))
-                return;
-            break;
+            SuiteProgramStarter::OpenDocument(entry.absoluteFilePath());
+            return;
         }
     }
     newkelvrawerr::KELVRAShowMessage(BracingMainRules::HelpGuideMissing);

@@ -99,6 +99,7 @@ void ConnectionPages::CreatePages()
 {
     DeletePageFiles(m_systemPath);
     clear();
+    PlacedCount = 0;
     int page = 1;
     if (m_list.isEmpty()) {
         DeleteConnData(m_systemPath);
@@ -139,6 +140,7 @@ void ConnectionPages::CreatePages()
               && SizeFits(TimberWidth, rec.BracketWidthMin, rec.BracketWidthMax);
         if (!placed)
             continue;
+        ++PlacedCount;
         QPainter p(&m_image);
         const QImage picture = pictureOf(m_systemPath, node.Name);
         if (!picture.isNull())

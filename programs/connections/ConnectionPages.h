@@ -34,6 +34,9 @@ public:
     int TimberWidth = 0;
     int CurrentPage = 1;
     int PageCount = 1;
+    // the pictures the last laying out placed (those that fit the timber);
+    // -1 while the pages were only read
+    int PlacedCount = -1;
 
     bool PreviousPageEnabled = false;
     bool NextPageEnabled = false;

@@ -345,6 +345,10 @@ void TMainForm::FirstPaint()
     m_pages->TimberWidth = m_brackets.TimberWidth;
     m_pages->RecreatePages1Click();
     ShowPage();
+    // the caller's member as the pages show it: no depth, or nothing fits
+    const QStringList notes = LinkModeTimberNotes(m_brackets, m_pages->PlacedCount);
+    if (m_linkMode && !notes.isEmpty())
+        newkelvrawerr::KELVRAShowMessage(notes.join(u'\n'));
 }
 
 void TMainForm::ShowPage()

@@ -95,6 +95,29 @@ bool FinishLinkMode(const QString& SystemPath, QString* Error)
     return ok;
 }
 
+QStringList LinkModeTimberNotes(const TBracketsLink& Link, int Placed)
+{
+    QStringList notes;
+    if (!Link.Exists)
+        return notes;
+    // a member handed over without its depth; a caller with no member at
+    // all (the client details) gives neither and is not told
+    if (Link.TimberDepth <= 0 && Link.TimberWidth > 0)
+        notes.append(QStringLiteral("No timber depth was handed over: the brackets of every depth are shown."));
+    if (Placed == 0) {
+        QString size;
+        if (Link.TimberDepth > 0 && Link.TimberWidth > 0)
+            size = QString::number(Link.TimberDepth) + QStringLiteral(" x ") + QString::number(Link.TimberWidth);
+        else if (Link.TimberDepth > 0)
+            size = QString::number(Link.TimberDepth) + QStringLiteral(" deep");
+        else
+            size = QString::number(Link.TimberWidth) + QStringLiteral(" wide");
+        notes.append(QStringLiteral("No bracket of the catalogue fits a member of ") + size
+                     + QStringLiteral(" mm. Close the selector and check the member's size."));
+    }
+    return notes;
+}
+
 QString ProgramToStart(const TakeoffStartup::TProgramLink& Link, bool BracketsLinkExists)
 {
     if (BracketsLinkExists)

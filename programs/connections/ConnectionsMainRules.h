@@ -3,6 +3,7 @@
 #include "dialogs/SuiteProgramLink.h"
 
 #include <QString>
+#include <QStringList>
 
 // The connection selector's hand-over with its callers and the checks of
 // its first paint, without a window.
@@ -47,6 +48,12 @@ struct TBracketsLink {
     QString LastFileName;
 };
 TBracketsLink ReadBracketsLink(const QString& SystemPath);
+
+// What link mode tells the user about the timber it shows brackets for:
+// that the caller handed a member over without its depth (every depth is
+// shown), and that no bracket of the catalogue fits (Placed: the pictures
+// the pages hold); empty when there is nothing to tell.
+QStringList LinkModeTimberNotes(const TBracketsLink& Link, int Placed);
 
 // Writes the answer as one whole file, so that a caller never reads half
 // of it. False with Error when it could not be written.

@@ -79,6 +79,40 @@ TLinkChoice ChooseLinkOption(const TConnectionDesignData& Bracket, double ReactU
     return choice;
 }
 
+QStringList CapacityLines(const TConnectionDesignData& Bracket, bool LinkMode, double ReactUp, double ReactDown,
+                          int Case)
+{
+    const auto kN = [](double Value) { return QString::number(std::fabs(Value), 'f', 2) + QStringLiteral(" kN"); };
+    QStringList lines;
+    const bool reactions = LinkMode && (ReactUp != 0 || ReactDown != 0);
+    if (LinkMode)
+        lines.append(reactions ? QStringLiteral("Reactions at the member end: uplift ") + kN(ReactUp)
+                                     + QStringLiteral(", down ") + kN(ReactDown)
+                               : QStringLiteral("No reactions were handed over: option 1 is taken."));
+    const int chosen = LinkMode ? ChooseLinkOption(Bracket, ReactUp, ReactDown, Case).Option : 0;
+    for (int n = 1; n <= 4; ++n) {
+        const double up = Bracket.GetMaxLoadUp_(n, Case);
+        const double down = Bracket.GetMaxLoadDown(n, Case);
+        if (up == 0 && down == 0)
+            continue;
+        QString line = QStringLiteral("Option ") + QString::number(n) + QStringLiteral(": uplift ") + kN(up)
+            + QStringLiteral(", down ") + kN(down);
+        if (reactions) {
+            const bool carries = (ReactUp == 0 || std::fabs(up) >= std::fabs(ReactUp))
+                && (ReactDown == 0 || std::fabs(down) >= std::fabs(ReactDown));
+            line += carries ? QStringLiteral(": carries them") : QStringLiteral(": not enough");
+        }
+        if (n == chosen && reactions)
+            line += QStringLiteral(" (taken)");
+        lines.append(line);
+    }
+    if (lines.size() == (LinkMode ? 1 : 0))
+        lines.append(QStringLiteral("The bracket has no capacity on file."));
+    else if (reactions && chosen == 0)
+        lines.append(QStringLiteral("No option carries the reactions."));
+    return lines;
+}
+
 int OptionFor(const TConnectionDesignData& Bracket, double R, int Case)
 {
     for (int n = 1; n <= 4; ++n) {
@@ -119,6 +153,18 @@ TMarksCheck CheckMarks(TSelectedDetails& SelectedDetails, const QString& FPath, 
         }
     }
     return check;
+}
+
+QString MarksCheckLine(const TMarksCheck& Check, int Ticked)
+{
+    if (Ticked <= 0)
+        return {};
+    if (!Check.Served)
+        return Check.Message;
+    if (Check.Option < 1)
+        return QStringLiteral("The marks ticked have no reactions on file.");
+    return QStringLiteral("Option ") + QString::number(Check.Option)
+        + QStringLiteral(" serves the end reactions of the marks ticked.");
 }
 
 QString OtherConnectionQuestion(const QString& Mark)

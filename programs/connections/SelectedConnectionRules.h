@@ -39,6 +39,13 @@ struct TLinkChoice {
 };
 TLinkChoice ChooseLinkOption(const TConnectionDesignData& Bracket, double ReactUp, double ReactDown, int Case);
 
+// What the dialog shows of the bracket's capacity: per fixing option that
+// has one (1..4), its uplift and downward capacity for the case; in link
+// mode against the member end's reactions, each option marked by whether
+// it carries them as ChooseLinkOption judges, the one Accept takes named.
+QStringList CapacityLines(const TConnectionDesignData& Bracket, bool LinkMode, double ReactUp, double ReactDown,
+                          int Case);
+
 // The first option that serves reaction R (negative: uplift), 0 when none:
 // one whose capacity in R's direction is not 0 and covers |R|.
 int OptionFor(const TConnectionDesignData& Bracket, double R, int Case);
@@ -57,6 +64,10 @@ struct TMarksCheck {
 TMarksCheck CheckMarks(TSelectedDetails& SelectedDetails, const QString& FPath, const QString& FName,
                        const TConnectionDesignData& Bracket, int Case, const QStringList& Marks);
 QString ExceedsMarkReaction(int Support, int Combination, const QString& Mark);
+// What the dialog shows of the check of the marks ticked (Ticked of them):
+// the option that serves their end reactions, or the reaction no option
+// serves; nothing while no mark is ticked.
+QString MarksCheckLine(const TMarksCheck& Check, int Ticked);
 
 // The question when a ticked mark is served by another bracket already.
 QString OtherConnectionQuestion(const QString& Mark);

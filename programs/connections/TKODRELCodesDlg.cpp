@@ -75,7 +75,7 @@ QString TKODRELCodesDlg::CheckCodesBtnClick()
         newkelvrawerr::KELVRAShowMessage(error);
         return {};
     }
-    programStarter()->openDocument(file);
+    SuiteProgramStarter::OpenDocument(file);
     return file;
 }
 

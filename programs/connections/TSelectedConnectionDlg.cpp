@@ -95,7 +95,7 @@ TSelectedConnectionDlg::TSelectedConnectionDlg(QWidget* Parent, const Arguments&
     setWindowTitle(QStringLiteral("Selected Connection"));
     auto* layout = new QGridLayout(this);
     Image1 = new ConnectionPictureBox(this);
-    layout->addWidget(Image1, 0, 0, 6, 1);
+    layout->addWidget(Image1, 0, 0, 7, 1);
 
     Label1 = new QLabel(QStringLiteral("Click onto the marks that the current connection is to be used"), this);
     MarksListBox = new QListWidget(this);
@@ -116,6 +116,9 @@ TSelectedConnectionDlg::TSelectedConnectionDlg(QWidget* Parent, const Arguments&
     CostPerBoxEdit = costEdit(this, "CostPerBoxEdit");
     layout->addWidget(CostPerBoxLabel, 4, 1);
     layout->addWidget(CostPerBoxEdit, 4, 2);
+    CapacityLabel = new QLabel(this);
+    CapacityLabel->setObjectName(QStringLiteral("CapacityLabel"));
+    layout->addWidget(CapacityLabel, 5, 1, 1, 2);
 
     auto* buttons = new QHBoxLayout;
     OkBtn = new QPushButton(QStringLiteral("Accept"), this);
@@ -129,7 +132,7 @@ TSelectedConnectionDlg::TSelectedConnectionDlg(QWidget* Parent, const Arguments&
     buttons->addWidget(OkBtn);
     buttons->addWidget(CancelBtn);
     buttons->addWidget(PrintBtn);
-    layout->addLayout(buttons, 5, 1, 1, 2);
+    layout->addLayout(buttons, 6, 1, 1, 2);
     OkBtn->setDefault(true);
     connect(OkBtn, &QPushButton::clicked, this, &TSelectedConnectionDlg::OkBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -144,10 +147,36 @@ TSelectedConnectionDlg::TSelectedConnectionDlg(QWidget* Parent, const Arguments&
             w->hide();
     } else {
         FillMarks();
+        // the check of the marks ticked follows each tick
+        connect(MarksListBox, &QListWidget::itemChanged, this, [this] { ShowCapacity(); });
     }
     CostPerBoxLabel->setVisible(m_args.VanrUserID == 1);
     CostPerBoxEdit->setVisible(m_args.VanrUserID == 1);
     ShowCosts();
+    ShowCapacity();
+}
+
+void TSelectedConnectionDlg::ShowCapacity()
+{
+    TConnectionDesignData bracket;
+    bracket.Load(m_args.SystemPath, m_args.ConnectFName, QString(), -1);
+    const int capacityCase = m_args.ClientData ? m_args.ClientData->GetStructureType() : 1;
+    QStringList lines = CapacityLines(bracket, m_args.LinkMode, m_args.ReactUp, m_args.ReactDown, capacityCase);
+    if (!m_args.LinkMode && m_args.SelectedDetails && m_args.SystemData) {
+        QStringList ticked;
+        for (int i = 0; i < MarksListBox->count(); ++i)
+            if (MarksListBox->item(i)->checkState() == Qt::Checked)
+                ticked.append(MarkOfLine(MarksListBox->item(i)->text()));
+        const QString check =
+            ticked.isEmpty() ? QString()
+                             : MarksCheckLine(CheckMarks(*m_args.SelectedDetails, m_args.SystemData->GetLastFilePath(),
+                                                         m_args.SystemData->GetLastFileName(), bracket, capacityCase,
+                                                         ticked),
+                                              int(ticked.size()));
+        if (!check.isEmpty())
+            lines.append(check);
+    }
+    CapacityLabel->setText(lines.join(u'\n'));
 }
 
 void TSelectedConnectionDlg::FillMarks()

@@ -57,6 +57,9 @@ public:
     TKXNumEdit* CostEdit = nullptr;
     QLabel* CostPerBoxLabel = nullptr;
     TKXNumEdit* CostPerBoxEdit = nullptr;
+    // the bracket's capacity per fixing option, against the reactions in
+    // link mode
+    QLabel* CapacityLabel = nullptr;
     QPushButton* OkBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QPushButton* PrintBtn = nullptr;
@@ -70,6 +73,7 @@ public:
 private:
     void FillMarks();
     void ShowCosts();
+    void ShowCapacity();
     // Stores the edits' costs; written when they differ from the file's.
     void StoreCosts();
     QString costFile();

@@ -172,8 +172,10 @@ void TSelectedDetailDlg::PrintBtnClick()
 void TSelectedDetailDlg::LoadTwin(const QString& Extension, const QString& Kind)
 {
     const QString file = inDxfFolder(m_systemPath, withExtension(m_drawing, Extension));
-    if (file.isEmpty() || !QFileInfo(file).isFile() || !programStarter()->openDocument(file))
+    if (file.isEmpty() || !QFileInfo(file).isFile())
         newkelvrawerr::KELVRAShowMessage(QStringLiteral("No %1 file of the current detail was found.").arg(Kind));
+    else
+        SuiteProgramStarter::OpenDocument(file);
 }
 
 bool ShowSelectedDetailDlg(QWidget* Parent, const QString& SystemPath, TDetailsData& Details,

@@ -666,9 +666,10 @@ void TMainForm::fixingRowClicked()
 void TMainForm::LoadDrawingClick(const QString& Extension)
 {
     const QString file = Browser.DrawingFile(*TieDowns, m_systemPath, Extension);
-    if (!file.isEmpty() && programStarter()->openDocument(file))
-        return;
-    newkelvrawerr::KELVRAShowMessage(Extension == QStringLiteral(".dwg") ? NoDwgFile : NoPdfFile);
+    if (file.isEmpty())
+        newkelvrawerr::KELVRAShowMessage(Extension == QStringLiteral(".dwg") ? NoDwgFile : NoPdfFile);
+    else
+        SuiteProgramStarter::OpenDocument(file);
 }
 
 // --- the marks
@@ -1068,9 +1069,8 @@ void TMainForm::helpGuideClick()
     const QDir folder(m_systemPath);
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files)) {
         if (entry.completeBaseName().compare(HelpGuideName, Qt::CaseInsensitive) == 0) {
-            if (programStarter()->openDocument(entry.absoluteFilePath()))
-                return;
-            break;
+            SuiteProgramStarter::OpenDocument(entry.absoluteFilePath());
+            return;
         }
     }
     newkelvrawerr::KELVRAShowMessage(HelpGuideMissing);

@@ -414,6 +414,7 @@ bool BeamandLintelRules::FormShow()
     }
     DrawSupports(true);
     ShowBracketNames();
+    m_bracketsJudgedFor = {memberDepth(), pieces() * pieceWidth()};
     m_ratioAtOpening = m_design->GetStressRatio();
     m_shown = true;
     return true;
@@ -670,6 +671,7 @@ void BeamandLintelRules::VanrSelectTimberClick(bool Sender)
             !c.ClientData->GetUseMaximumStockLengths(), c.ClientData->GetOverrideMaximumStockLength());
     // 4
     DrawSupports(Sender);
+    CheckBracketsFit();
 }
 
 void BeamandLintelRules::AnalyseLoadsOnlySelectClick()
@@ -942,6 +944,8 @@ void BeamandLintelRules::EndSupportClosed(bool Changed)
     if (Changed) {
         DrawSupports(false);
         ShowBracketNames();
+        // a bracket chosen now was chosen for the size as it is
+        m_bracketsJudgedFor = {memberDepth(), pieces() * pieceWidth()};
     }
     modifyElement();
     if (!position())
@@ -985,6 +989,35 @@ void BeamandLintelRules::ShowBracketNames()
         return;
     LeftBracketNameLabel = SupportPictures::ElementBracketLabel(*e, true);
     RightBracketNameLabel = SupportPictures::ElementBracketLabel(*e, false);
+}
+
+void BeamandLintelRules::CheckBracketsFit()
+{
+    const TElemenData* e = element();
+    if (!e || !m_shown)
+        return;
+    const std::pair<int, int> size{memberDepth(), pieces() * pieceWidth()};
+    if (size == m_bracketsJudgedFor)
+        return;
+    m_bracketsJudgedFor = size;
+    struct End {
+        bool supplied;
+        QString bracket;
+        const char* name;
+    };
+    const End ends[] = {
+        {!e->ConnectionsByOthersLeft && e->FullBearingLeft == 0 && e->SupplyBracketLeft, e->HangLeft, "left"},
+        {!e->ConnectionsByOthersRight && e->FullBearingRight == 0 && e->SupplyBracketRight, e->HangRight, "right"},
+    };
+    QStringList told;
+    for (const End& end : ends)
+        if (end.supplied && !end.bracket.isEmpty()
+            && !BracketFitsMember(m_in.Context.SystemPath, end.bracket, size.first, size.second))
+            told.append(BracketNoLongerFitsMessage(end.bracket, QString::fromLatin1(end.name), size.first,
+                                                   size.second));
+    position();
+    if (!told.isEmpty())
+        newkelvrawerr::KELVRAShowMessage(told.join(u'\n'));
 }
 
 bool BeamandLintelRules::ApplyReactionsBtnClick()

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class KXCanvas;
 class TDesignData;
@@ -123,6 +124,10 @@ public:
     void DrawSupports(bool Design);
     // The texts under the support pictures.
     void ShowBracketNames();
+    // After a change of the member's size: each end's supplied bracket is
+    // judged again against the new size, and the user is told of one that
+    // no longer fits (once per size).
+    void CheckBracketsFit();
 
     // The end support dialog of the left (else right) end: what it opens
     // with, and the member brought up to date after it (Changed: OK).
@@ -317,6 +322,9 @@ private:
     int m_rightSupportWidth = 0;
     QString m_markAtOpening;
     double m_ratioAtOpening = 0;
+    // the member size (depth, width of all plies) the ends' brackets were
+    // last judged for
+    std::pair<int, int> m_bracketsJudgedFor{0, 0};
     QString m_loadedFrameLabel;
     QString m_writtenFrameLabel;
     bool m_frameLabelKnown = false;

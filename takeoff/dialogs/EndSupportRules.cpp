@@ -16,6 +16,7 @@
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TTakeoffElementData.h"
 #include "model/takeoff/TTakeoffWallData.h"
+#include "programs/connections/ConnectionPictureList.h"
 
 #include <QColor>
 #include <QFileInfo>
@@ -625,7 +626,9 @@ void EndSupportRules::PutBlockingMaterial(bool OverhangEnd, const BlockingMateri
 bool EndSupportRules::SelectBracket(bool Double)
 {
     const QString program = QStringLiteral("Program");
-    const int depth = m_in.IJoist ? m_in.MemberDepth : 0;
+    // the member's own size, solid timber or I-joist: the selector shows
+    // the brackets that fit it
+    const int depth = m_in.MemberDepth;
     const int width = Double ? 2 * m_in.MemberWidth : m_in.MemberWidth;
     const QList<SuiteProgramHandOver::LinkKey> keys{
         {program, QStringLiteral("TakeOff"), QStringLiteral("1")},
@@ -897,4 +900,20 @@ void EndSupportRules::DrawPicture(KXCanvas& Canvas, int Width, int Height)
                                       originX, m_bearingType, m_ohLength, m_in.MemberDepth, scale, m_addOverhang,
                                       m_outsideFace, m_parallel, false, m_rafterCut, *m_in.Job, m_in.SystemPath,
                                       m_in.DataBasePath, m_in.SharedDataBasePath, SpecificBearingLengthEdit);
+}
+
+bool BracketFitsMember(const QString& SystemPath, const QString& BracketName, int Depth, int Width)
+{
+    TConnectionDesignData bracket;
+    if (BracketName.isEmpty() || !bracket.Load(SystemPath, QString(), BracketName, -1))
+        return true;
+    return ConnectionPictureList::SizeFits(Depth, bracket.GetBracketDepthMin(), bracket.GetBracketDepthMax())
+        && ConnectionPictureList::SizeFits(Width, bracket.GetBracketWidthMin(), bracket.GetBracketWidthMax());
+}
+
+QString BracketNoLongerFitsMessage(const QString& BracketName, const QString& End, int Depth, int Width)
+{
+    return QStringLiteral("The bracket ") + BracketName + QStringLiteral(" at the ") + End
+        + QStringLiteral(" end does not fit a member of ") + QString::number(Depth) + QStringLiteral(" x ")
+        + QString::number(Width) + QStringLiteral(" mm. Select another bracket for that end.");
 }

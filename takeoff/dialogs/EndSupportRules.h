@@ -250,3 +250,12 @@ private:
     TConnectionsByOthers m_connectionsType = EngineeringSpecification;
     QString m_connectionsDescription;
 };
+
+// Whether the bracket BracketName of the catalogue in SystemPath fits a
+// member Depth deep and Width wide (all plies side by side), by the depth
+// and width ranges the connection selector shows its brackets by. A bracket
+// the catalogue does not hold is not judged: it fits.
+bool BracketFitsMember(const QString& SystemPath, const QString& BracketName, int Depth, int Width);
+// What the user is told when the member's size changed under its bracket
+// at End ("left", "right").
+QString BracketNoLongerFitsMessage(const QString& BracketName, const QString& End, int Depth, int Width);

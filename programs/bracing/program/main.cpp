@@ -1,12 +1,9 @@
 #include "programs/bracing/BracingMain.h"
+#include "programs/bracing/program/BracingProgramSetup.h"
 
 #include "core/controls/MessageBoxPromptHandler.h"
 #include "core/files/SuitePaths.h"
-#include "design/dialogs/DesignDialogsService.h"
-#include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/TakeoffProgramGuard.h"
-#include "dialogs/TakeoffWindowFileChooser.h"
-#include "dialogs/TakeoffWindowJobDialogs.h"
 #include "dialogs/VeskCommonDataModule.h"
 
 #include <QApplication>
@@ -23,17 +20,11 @@ int main(int argc, char* argv[])
         return 0;
 
     const QString systemPath = SuitePaths::programFolder();
-    // the client details and the wind speed dialogs of the suite
-    TakeoffWindowJobDialogs jobDialogs;
-    TakeoffDialogServices::install(&jobDialogs);
-    DesignDialogsService::InstallDesignDialogs();
+    BracingProgramSetup::SetUp();
 
     BracingMain::TMainForm window(systemPath);
     TVeskCommonDataModuleUnit dataModule(systemPath);
-    // the desktop's file dialogs over the window, as every program has them
-    TakeoffWindowFileChooser fileChooser(&window);
-    TakeoffDialogServices::install(&fileChooser);
-    jobDialogs.setOwner(&window);
+    BracingProgramSetup::SetWindow(&window);
     window.show();
     return application.exec();
 }

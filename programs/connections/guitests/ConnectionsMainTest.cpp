@@ -289,6 +289,13 @@ TEST(ConnectionsLink, AClickAndAcceptHandTheBracketBackAndClose)
         seen = true;
         EXPECT_FALSE(d->MarksListBox->isVisibleTo(d)) << "no marks in link mode";
         EXPECT_FALSE(d->Image1->picture().isNull());
+        // the bracket's capacity against the member end's reactions
+        const QStringList capacity = d->CapacityLabel->text().split(u'\n');
+        ASSERT_GE(capacity.size(), 2);
+        EXPECT_EQ(capacity.first(), QStringLiteral("Reactions at the member end: uplift 0.00 kN, down 2.40 kN"));
+        EXPECT_TRUE(capacity.at(1).startsWith(QStringLiteral("Option 1: "))) << capacity.at(1).toStdString();
+        EXPECT_TRUE(capacity.at(1).endsWith(QStringLiteral(": carries them (taken)"))) << capacity.at(1).toStdString();
+        EXPECT_TRUE(d->CapacityLabel->isVisibleTo(d));
         d->OkBtn->click();
     });
     ASSERT_TRUE(s.clickPicture(QStringLiteral("JH240-45.jpg")));
@@ -303,6 +310,21 @@ TEST(ConnectionsLink, AClickAndAcceptHandTheBracketBackAndClose)
         GTEST_SKIP() << "no python3";
     EXPECT_EQ(answerByConfigParser(s.folder.file(QStringLiteral("SelectedConnect.dta"))), jh.GetConnectName() + "|1");
     EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'\n').toStdString();
+}
+
+TEST(ConnectionsLink, AMemberNoBracketFitsIsToldAtOnce)
+{
+    Selector s;
+    s.link(1, QStringLiteral("LUMORA.EXE"));
+    s.brackets(0, 2.4, 1000, 500);
+    ScriptedPrompts prompts;
+    ConnectionsMain::TMainForm& w = s.start();
+    ASSERT_TRUE(w.LinkMode());
+    EXPECT_TRUE(w.pages().clickAreas().empty());
+    EXPECT_EQ(prompts.texts(), QStringList({"No bracket of the catalogue fits a member of 1000 x 500 mm. Close the "
+                                            "selector and check the member's size."}));
+    w.close();
+    settle();
 }
 
 TEST(ConnectionsLink, ReactionsNoOptionCarriesAreRefusedAndNothingIsAnswered)
@@ -354,8 +376,14 @@ TEST(ConnectionsJob, TickedMarksAreCheckedRecordedAndTheCloseBoxAsksToSave)
         QListWidgetItem* j1 = d->MarksListBox->findItems("J1, Joist J1", Qt::MatchExactly).value(0);
         QListWidgetItem* b2 = d->MarksListBox->findItems("B2, Joist B2", Qt::MatchExactly).value(0);
         ASSERT_TRUE(j1 && b2);
+        const auto checkLine = [d] { return d->CapacityLabel->text().split(u'\n').last(); };
         j1->setCheckState(Qt::Checked);
+        // the ticked marks' end reactions against the options, as Accept
+        // checks them
+        EXPECT_EQ(checkLine(), QStringLiteral("Option 1 serves the end reactions of the marks ticked."));
         b2->setCheckState(Qt::Checked);
+        EXPECT_EQ(checkLine(), QStringLiteral("The reaction number 3, Load Combination 1 for B2 exceed the allowable "
+                                              "force for the selected connection. Select another connection"));
         d->CostEdit->setText("7.25");
         d->OkBtn->click();
         EXPECT_TRUE(d->isVisible());

@@ -1,11 +1,9 @@
 #include "programs/connections/ConnectionsMain.h"
+#include "programs/connections/program/ConnectionsProgramSetup.h"
 
 #include "core/controls/MessageBoxPromptHandler.h"
 #include "core/files/SuitePaths.h"
-#include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/TakeoffProgramGuard.h"
-#include "dialogs/TakeoffWindowFileChooser.h"
-#include "dialogs/TakeoffWindowJobDialogs.h"
 #include "dialogs/VeskCommonDataModule.h"
 
 #include <QApplication>
@@ -22,15 +20,11 @@ int main(int argc, char* argv[])
         return 0;
 
     const QString systemPath = SuitePaths::programFolder();
-    // the client details, system values, user details and about box of the suite
-    TakeoffWindowJobDialogs jobDialogs;
-    TakeoffDialogServices::install(&jobDialogs);
+    ConnectionsProgramSetup::SetUp();
 
     ConnectionsMain::TMainForm window(systemPath);
     TVeskCommonDataModuleUnit dataModule(systemPath);
-    TakeoffWindowFileChooser fileChooser(&window);
-    TakeoffDialogServices::install(&fileChooser);
-    jobDialogs.setOwner(&window);
+    ConnectionsProgramSetup::SetWindow(&window);
     window.show();
     return application.exec();
 }

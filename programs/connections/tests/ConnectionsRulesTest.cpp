@@ -507,3 +507,65 @@ TEST(ConnectionsMainRules, AnAnswerThatCannotBeWrittenWholeIsNotLeftHalfWritten)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"SelectedConnect.dta"})
         << "no temporary file is left";
 }
+
+TEST(SelectedConnectionRules, TheCapacityShownIsEachOptionsAgainstTheMemberEndsReactions)
+{
+    const auto kN = [](double v) { return QString::number(v, 'f', 2) + QStringLiteral(" kN"); };
+    // down 12 kN against options of 10 and 15 kN: the second carries it
+    const TConnectionDesignData two = bracket(QStringLiteral("JH 240/45"), {{"A", 5, 10}, {"B", 5, 15}});
+    EXPECT_EQ(SelectedConnectionRules::CapacityLines(two, true, 0, 12, 1),
+              QStringList({"Reactions at the member end: uplift 0.00 kN, down 12.00 kN",
+                           "Option 1: uplift 5.00 kN, down 10.00 kN: not enough",
+                           "Option 2: uplift 5.00 kN, down 15.00 kN: carries them (taken)"}));
+    // case 2 scales the stored 12.5 kN by 0.8 / 0.85 below 12 kN: refused,
+    // as Accept refuses it
+    const TConnectionDesignData one = bracket(QStringLiteral("JH 240/45"), {{"A", 5, 12.5}});
+    ASSERT_EQ(SelectedConnectionRules::ChooseLinkOption(one, 0, 12, 2).Option, 0);
+    EXPECT_EQ(SelectedConnectionRules::CapacityLines(one, true, 0, 12, 2),
+              QStringList({"Reactions at the member end: uplift 0.00 kN, down 12.00 kN",
+                           "Option 1: uplift " + kN(5 * 0.8 / 0.85) + ", down " + kN(12.5 * 0.8 / 0.85)
+                               + ": not enough",
+                           "No option carries the reactions."}));
+    // uplift given as a negative reaction is judged by its size
+    EXPECT_EQ(SelectedConnectionRules::CapacityLines(two, true, -4, 0, 1).at(1),
+              QStringLiteral("Option 1: uplift 5.00 kN, down 10.00 kN: carries them (taken)"));
+    // no reactions handed over, and job mode (the marks are checked on Accept)
+    EXPECT_EQ(SelectedConnectionRules::CapacityLines(two, true, 0, 0, 1).first(),
+              QStringLiteral("No reactions were handed over: option 1 is taken."));
+    EXPECT_EQ(SelectedConnectionRules::CapacityLines(two, false, 0, 0, 1),
+              QStringList({"Option 1: uplift 5.00 kN, down 10.00 kN", "Option 2: uplift 5.00 kN, down 15.00 kN"}));
+    // a bracket missing from the catalogue has no capacity
+    EXPECT_EQ(SelectedConnectionRules::CapacityLines(TConnectionDesignData(), false, 0, 0, 1),
+              QStringList({"The bracket has no capacity on file."}));
+}
+
+TEST(ConnectionsMainRules, LinkModeTellsOfAMemberWithoutDepthAndOfNoBracketFitting)
+{
+    struct Case {
+        const char* what;
+        bool exists;
+        int depth, width, placed;
+        QStringList notes;
+    };
+    const QString noDepth = QStringLiteral("No timber depth was handed over: the brackets of every depth are shown.");
+    const auto none = [](const char* size) {
+        return QStringLiteral("No bracket of the catalogue fits a member of ") + QString::fromLatin1(size)
+            + QStringLiteral(" mm. Close the selector and check the member's size.");
+    };
+    const Case cases[] = {
+        {"a member that fits", true, 240, 45, 2, {}},
+        {"the client details: no member at all", true, 0, 0, 12, {}},
+        {"a member without its depth", true, 0, 90, 5, {noDepth}},
+        {"nothing fits", true, 140, 35, 0, {none("140 x 35")}},
+        {"no depth and nothing fits its width", true, 0, 300, 0, {noDepth, none("300 wide")}},
+        {"job mode says nothing", false, 0, 45, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConnectionsMainRules::TBracketsLink link;
+        link.Exists = c.exists;
+        link.TimberDepth = c.depth;
+        link.TimberWidth = c.width;
+        EXPECT_EQ(ConnectionsMainRules::LinkModeTimberNotes(link, c.placed), c.notes);
+    }
+}

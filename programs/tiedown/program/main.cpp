@@ -1,12 +1,9 @@
 #include "programs/tiedown/TiedownMain.h"
+#include "programs/tiedown/program/TieDownProgramSetup.h"
 
 #include "core/controls/MessageBoxPromptHandler.h"
 #include "core/files/SuitePaths.h"
-#include "design/dialogs/DesignDialogsService.h"
-#include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/TakeoffProgramGuard.h"
-#include "dialogs/TakeoffWindowFileChooser.h"
-#include "dialogs/TakeoffWindowJobDialogs.h"
 #include "dialogs/VeskCommonDataModule.h"
 
 #include <QApplication>
@@ -23,18 +20,11 @@ int main(int argc, char* argv[])
         return 0;
 
     const QString systemPath = SuitePaths::programFolder();
-    // the client details dialog of the suite and the load magnitude list of the
-    // design program
-    TakeoffWindowJobDialogs jobDialogs;
-    TakeoffDialogServices::install(&jobDialogs);
-    DesignDialogsService::InstallDesignDialogs();
+    TieDownProgramSetup::SetUp();
 
     TiedownMain::TMainForm window(systemPath);
     TVeskCommonDataModuleUnit dataModule(systemPath);
-    // the desktop's file dialogs over the window, as every program has them
-    TakeoffWindowFileChooser fileChooser(&window);
-    TakeoffDialogServices::install(&fileChooser);
-    jobDialogs.setOwner(&window);
+    TieDownProgramSetup::SetWindow(&window);
     window.show();
     return application.exec();
 }

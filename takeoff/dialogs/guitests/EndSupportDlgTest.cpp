@@ -239,6 +239,59 @@ TEST(EndSupportDlg, TheSelectorsBracketAndFixingAreTakenAndItsAnswerFileIsGone)
     EXPECT_TRUE(prompts.asked().isEmpty());
 }
 
+TEST(EndSupportDlg, TheSelectorIsHandedTheSolidTimberMembersOwnSizeAndReactions)
+{
+    ensureGuiApp();
+    struct Case {
+        const char* what;
+        bool beam;
+        int depth, width;
+        double up, down;
+    };
+    // a solid timber joist end at its wall, and a two-ply floor beam's left
+    // end butting into its support
+    const Case cases[] = {{"solid timber joist", false, 190, 45, 0, 3.5},
+                          {"floor beam of two plies", true, 240, 90, -1.25, 12.75}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EndSupportJob t;
+        t.boundary().PutJoistBoundaryBearingDistance(R::ButtsInto);
+        writeSelector(t, answeringSelector);
+        ScriptedPrompts prompts;
+        EndSupportInputs in = c.beam ? t.inputs(t.beam, t.p.cavity) : t.joistInputs();
+        in.IJoist = false;
+        in.MemberDepth = c.depth;
+        in.MemberWidth = c.width;
+        in.ReactUp = c.up;
+        in.ReactDown = c.down;
+        QString depth, width, up, down;
+        whenModal([&](TEndSupportDlg* d) {
+            if (c.beam)
+                d->BearLengthSelect->button(R::ButtsInto)->click();
+            if (!d->HangingBracketRequiredSelect->isChecked())
+                d->HangingBracketRequiredSelect->click();
+            d->SupplyBracketSelect->button(R::SupplyBracket)->click();
+            ASSERT_TRUE(d->HangingBracketPanel->isVisibleTo(d));
+            d->SelectBracketBtn->click();
+            ASSERT_TRUE(waitFor([d] { return d->isEnabled(); }, 5000));
+            const TKXIniFile asked(t.p.j.folder.file(QStringLiteral("asked.txt")));
+            const QString program = QStringLiteral("Program");
+            depth = asked.ReadString(program, QStringLiteral("TimberDepth"), QStringLiteral("none"));
+            width = asked.ReadString(program, QStringLiteral("TimberWidth"), QStringLiteral("none"));
+            up = asked.ReadString(program, QStringLiteral("ReactUp"), QStringLiteral("none"));
+            down = asked.ReadString(program, QStringLiteral("ReactDown"), QStringLiteral("none"));
+            EXPECT_EQ(d->SelectedLabel->text(), QStringLiteral("HB190"));
+            d->CancelBtn->click();
+        });
+        ShowEndSupportDlg(nullptr, in);
+        EXPECT_EQ(depth, QString::number(c.depth)) << "never 0 for a solid timber member";
+        EXPECT_EQ(width, QString::number(c.width));
+        EXPECT_EQ(up, TKXIniFile::realText(c.up));
+        EXPECT_EQ(down, TKXIniFile::realText(c.down));
+        EXPECT_TRUE(prompts.asked().isEmpty());
+    }
+}
+
 TEST(EndSupportDlg, NoSelectorOrOneEndingWithoutAnAnswerNeverLeavesTheDialogDisabled)
 {
     ensureGuiApp();

@@ -6,6 +6,7 @@
 #include "model/member/TDesignData.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/ConnectionsDataClass.h"
 #include "model/takeoff/TakeoffMemberChecks.h"
 #include "takeoff/dialogs/MemberModelButtons.h"
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
@@ -639,6 +640,47 @@ TEST(BeamandLintelRules, BracketsAreCheckedPerEndOnOKAndKeepTheirOwnFixing)
     // ends whose connections are by others are not ours to check
     b.rules.element()->ConnectionsByOthersLeft = b.rules.element()->ConnectionsByOthersRight = true;
     EXPECT_TRUE(b.rules.OKBtnClick());
+}
+
+TEST(BeamandLintelRules, ABracketNoLongerFittingTheChangedSizeIsToldOnce)
+{
+    TypedBeam b;
+    TConnectionDesignData jh;
+    jh.PutFName(QStringLiteral("JH140-45.jpg"));
+    jh.PutConnectName(QStringLiteral("JH 140/45"));
+    jh.PutBracketDepthMin(140);
+    jh.PutBracketDepthMax(140);
+    jh.PutBracketWidthMin(45);
+    jh.PutBracketWidthMax(45);
+    ASSERT_TRUE(jh.Save(b.J.folder.path()));
+    TElemenData* e = b.rules.element();
+    e->FullBearingLeft = 0;
+    e->SupplyBracketLeft = true;
+    e->HangLeft = QStringLiteral("JH 140/45");
+    const auto told = [&b] { return b.prompts.texts().filter(QStringLiteral("JH 140/45")); };
+    const auto resize = [&b](const char* Depth, const char* Width) {
+        b.rules.VanrDepthEdit.text = QString::fromLatin1(Depth);
+        b.rules.VanrWidthEdit.text = QString::fromLatin1(Width);
+        b.rules.VanrWidthEditClick();
+    };
+    resize("140", "45");
+    EXPECT_TRUE(told().isEmpty()) << "140 x 45 is what the bracket takes";
+    resize("140", "35");
+    EXPECT_EQ(told(), QStringList({"The bracket JH 140/45 at the left end does not fit a member of 140 x 35 mm. "
+                                   "Select another bracket for that end."}));
+    resize("140", "35");
+    EXPECT_EQ(told().size(), 1) << "told once for the size";
+    // two plies of 45: 90 wide; a deeper member misses the depth range
+    b.rules.VanrNumberOfEdit.value = 2;
+    resize("140", "45");
+    resize("190", "45");
+    EXPECT_EQ(told().size(), 3);
+    EXPECT_EQ(told().at(1), QStringLiteral("The bracket JH 140/45 at the left end does not fit a member of 140 x 90 mm. "
+                                           "Select another bracket for that end."));
+    // a bracket by others, or an end on full bearing, is not ours to judge
+    b.rules.element()->SupplyBracketLeft = false;
+    resize("240", "45");
+    EXPECT_EQ(told().size(), 3);
 }
 
 TEST(BeamandLintelRules, RafterCutEndsOfAnIBeamAreCheckedWithTheReactionOfTheDesign)
