@@ -152,13 +152,25 @@ void TPlanEditorState::CloseBoundaryCorners()
         BoundaryLines.removeLast();
         BoundaryInnerLines.removeLast();
     }
-    const Line first = entryLine(BoundaryLines.first());
-    const Line last = entryLine(BoundaryLines.last());
-    if (parallel(first, last))
+    // The corner is where the two elements themselves meet: the first
+    // entry may have been cut down to a point by the joint with the second
+    // pick (an element picked first whose start is that joint).
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    const auto modelLine = [&](const QString& entry) {
+        Line l;
+        job.GetLineMarkExternalActual(entryMark(entry), floor, l.s, l.e);
+        return l;
+    };
+    const Line firstElement = modelLine(BoundaryLines.first());
+    const Line lastElement = modelLine(BoundaryLines.last());
+    if (parallel(firstElement, lastElement))
         return;
     QPoint j;
-    if (!touches(first, last, 0, j) && !meet(first, last, j))
+    if (!touches(firstElement, lastElement, 0, j) && !meet(firstElement, lastElement, j))
         return;
+    const Line first = entryLine(BoundaryLines.first());
+    const Line last = entryLine(BoundaryLines.last());
     BoundaryLines.first() = withLine(BoundaryLines.first(), Line{j, first.e});
     BoundaryLines.last() = withLine(BoundaryLines.last(), Line{last.s, j});
 }
