@@ -31,11 +31,17 @@
 
 namespace {
 
-void whenJoistDialogShown(std::function<void(TJoistPropertiesDlg&)> Answer, bool& Shown)
+// Answers the joist dialog once it is up (looked for until it is: the
+// clicks on the plan run the event loop before Finish opens it).
+void whenJoistDialogShown(std::function<void(TJoistPropertiesDlg&)> Answer, bool& Shown, int Tries = 300)
 {
-    QTimer::singleShot(0, [Answer, &Shown] {
+    QTimer::singleShot(10, [Answer, &Shown, Tries] {
         auto* dialog = qobject_cast<TJoistPropertiesDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        if (!dialog) {
+            if (Tries > 0)
+                whenJoistDialogShown(Answer, Shown, Tries - 1);
+            return;
+        }
         Shown = true;
         Answer(*dialog);
     });
@@ -64,7 +70,7 @@ struct BeamFloor {
     TakeoffProgramFolder program;
     std::unique_ptr<TMainform> window;
     TTakeoffData* job = nullptr;
-    int wall = -1, beam = -1, bottom = -1, right = -1;
+    int wall = -1, beam = -1, bottom = -1, right = -1, left = -1;
 
     BeamFloor()
     {
@@ -90,6 +96,8 @@ struct BeamFloor {
                 bottom = w.SearchMark;
             if (w.StartActualCo_ord.x() == 12000 && w.EndActualCo_ord.x() == 12000)
                 right = w.SearchMark;
+            if (w.StartActualCo_ord.x() == 0 && w.EndActualCo_ord.x() == 0)
+                left = w.SearchMark;
         }
     }
     ~BeamFloor() { window.reset(); }
@@ -206,4 +214,51 @@ TEST(JoistAreaBeamBoundary, TheJoistsRunBetweenTheBeamAndTheOppositeWall)
     const QString setout = job.GetJoistData().DetermineJoistSetoutString(job, 1);
     EXPECT_FALSE(setout.startsWith(QStringLiteral("An error"))) << setout.toStdString();
     EXPECT_TRUE(setout.startsWith(QStringLiteral("Setout Joist is located at "))) << setout.toStdString();
+}
+
+// A pick that does not meet the element picked before it is refused with a
+// message naming both; the area is made of the others.
+TEST(JoistAreaBeamBoundary, APickThatDoesNotMeetTheLastOneIsNamedAndRefused)
+{
+    BeamFloor f;
+    TTakeoffData& job = *f.job;
+    ScriptedPrompts prompts;
+    PickingModel picker;
+    bool shown = false;
+    QList<int> marks;
+    QStringList said;
+    whenJoistDialogShown(
+        [&](TJoistPropertiesDlg& d) {
+            said = prompts.texts();
+            for (const TJoistBoundaryRecord& r : job.GetJoistData().GetJoistAreaList(1)->back().StartJoistBoundaryRecord)
+                marks << r.SearchMark;
+            prompts.script(mrYes);
+            d.CancelBtn->click();
+        },
+        shown);
+    // the left wall after the beam: the beam stops at the internal wall
+    f.pickBoundaries({f.wall, f.bottom, f.right, f.beam, f.left});
+    EXPECT_EQ(said,
+              QStringList({"the external wall from 0,9000 to 0,0 cannot be added to the joist boundary: it does not "
+                           "meet the floor beam B1, the element picked before it.\n"
+                           "Pick the elements round the area one after another."}));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(marks, QList<int>({f.wall, f.bottom, f.right, f.beam}));
+}
+
+// Picked back and forth, the internal wall and the bottom wall are left
+// with no length along the area: Finish names the first and adds no area.
+TEST(JoistAreaBeamBoundary, AnElementLeftWithNoLengthIsNamedAndNoAreaIsAdded)
+{
+    BeamFloor f;
+    TTakeoffData& job = *f.job;
+    ScriptedPrompts prompts;
+    f.pickBoundaries({f.wall, f.bottom, f.wall});
+    EXPECT_EQ(prompts.texts(),
+              QStringList({"the internal wall from 6000,0 to 6000,9000 cannot bound the area: the elements picked before "
+                           "and after it meet it at the same point 6000,0, so that no stretch of it is left along "
+                           "the area.\nJoist data not added."}));
+    const TJoistAreaList* areas = job.GetJoistData().GetJoistAreaList(1);
+    EXPECT_TRUE(!areas || areas->empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
