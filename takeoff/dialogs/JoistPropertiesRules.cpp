@@ -409,10 +409,10 @@ bool JoistPropertiesRules::FormShow()
 
 bool JoistPropertiesRules::RunAccepted() const
 {
-    // line 2 also shows a bearing failure: only a run that is OK to use,
-    // or has nothing to design, is OK
-    return CalcLabel[0].Text.startsWith(QLatin1String("OK TO USE"))
-           || (CalcLabel[1].Shown && CalcLabel[1].Text == QLatin1String("No joists to calculate"));
+    // line 2 also shows a bearing failure: only a run that is OK to use is
+    // OK; an area with no joists to design is not (the schedule and the
+    // joist plan would show it as a good size)
+    return CalcLabel[0].Text.startsWith(QLatin1String("OK TO USE"));
 }
 
 bool JoistPropertiesRules::MarkAlreadyUsed()

@@ -70,6 +70,33 @@ Line fromJoint(const Line& l, const QPoint& j)
     return Line{p, p == l.e ? l.s : l.e};
 }
 
+QString pointText(const QPoint& p)
+{
+    return QString::number(p.x()) + QLatin1Char(',') + QString::number(p.y());
+}
+
+// The picked element as the user knows it: its kind and mark, or its kind
+// and where it runs.
+QString elementName(TTakeoffData& job, int mark, int floor)
+{
+    Line l;
+    job.GetLineMarkExternalActual(mark, floor, l.s, l.e);
+    const QString runs = QStringLiteral(" from ") + pointText(l.s) + QStringLiteral(" to ") + pointText(l.e);
+    TTakeoffElementData& elements = job.GetElementData();
+    if (elements.SetFloorBeam(mark, floor) && !elements.GetFloorBeamPtr()->Mark.isEmpty())
+        return QStringLiteral("the floor beam ") + elements.GetFloorBeamPtr()->Mark;
+    if (elements.SetLintels(mark, floor) && !elements.GetLintelsPtr()->Mark.isEmpty())
+        return QStringLiteral("the lintel ") + elements.GetLintelsPtr()->Mark;
+    TTakeoffWallData& walls = job.GetTakeoffWallData();
+    if (walls.SetExternalLBWall(mark, floor))
+        return QStringLiteral("the external wall") + runs;
+    if (walls.SetInternalLBWall(mark, floor))
+        return QStringLiteral("the internal wall") + runs;
+    if (job.GetConstructData().SetConstructData(mark, floor))
+        return QStringLiteral("the construction line") + runs;
+    return QStringLiteral("the element") + runs;
+}
+
 } // namespace
 
 void TPlanEditorState::boundaryClick(const QPoint& Screen)
@@ -128,8 +155,14 @@ void TPlanEditorState::AddBoundaryLine(int LineMark)
             }
         }
     }
-    if (!joint)
+    if (!joint) {
+        message(elementName(job, LineMark, floor) + QStringLiteral(" cannot be added to the ")
+                + (Mode == dmPostArea ? QStringLiteral("post") : QStringLiteral("joist"))
+                + QStringLiteral(" boundary: it does not meet ") + elementName(job, previous, floor)
+                + QStringLiteral(", the element picked before it.\nPick the elements round the area one after "
+                                 "another."));
         return;
+    }
 
     const Line lastExt = entryLine(BoundaryLines.last());
     const Line lastIn = entryLine(BoundaryInnerLines.last());
@@ -152,13 +185,25 @@ void TPlanEditorState::CloseBoundaryCorners()
         BoundaryLines.removeLast();
         BoundaryInnerLines.removeLast();
     }
-    const Line first = entryLine(BoundaryLines.first());
-    const Line last = entryLine(BoundaryLines.last());
-    if (parallel(first, last))
+    // The corner is where the two elements themselves meet: the first
+    // entry may have been cut down to a point by the joint with the second
+    // pick (an element picked first whose start is that joint).
+    TTakeoffData& job = host.job();
+    const int floor = host.currentFloor();
+    const auto modelLine = [&](const QString& entry) {
+        Line l;
+        job.GetLineMarkExternalActual(entryMark(entry), floor, l.s, l.e);
+        return l;
+    };
+    const Line firstElement = modelLine(BoundaryLines.first());
+    const Line lastElement = modelLine(BoundaryLines.last());
+    if (parallel(firstElement, lastElement))
         return;
     QPoint j;
-    if (!touches(first, last, 0, j) && !meet(first, last, j))
+    if (!touches(firstElement, lastElement, 0, j) && !meet(firstElement, lastElement, j))
         return;
+    const Line first = entryLine(BoundaryLines.first());
+    const Line last = entryLine(BoundaryLines.last());
     BoundaryLines.first() = withLine(BoundaryLines.first(), Line{j, first.e});
     BoundaryLines.last() = withLine(BoundaryLines.last(), Line{last.s, j});
 }
@@ -188,6 +233,21 @@ void TPlanEditorState::finishBoundary()
                       : QStringLiteral("Joist boundaries do not close.\nJoist data not added."));
     } else {
         CloseBoundaryCorners();
+        // an element left with no length along the area bounds nothing
+        for (const QString& entry : std::as_const(BoundaryLines)) {
+            const Line l = entryLine(entry);
+            if (l.s == l.e) {
+                message(elementName(job, entryMark(entry), floor)
+                        + QStringLiteral(" cannot bound the area: the elements picked before and after it meet it "
+                                         "at the same point ")
+                        + pointText(l.s) + QStringLiteral(", so that no stretch of it is left along the area.\n")
+                        + (posts ? QStringLiteral("Posts not added.") : QStringLiteral("Joist data not added.")));
+                closes = false;
+                break;
+            }
+        }
+    }
+    if (closes) {
         if (posts) {
             PostAreaClosed = true;
             ArrayPrompt = TArrayPrompt::ReferencePoint;

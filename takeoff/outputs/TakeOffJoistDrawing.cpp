@@ -817,7 +817,14 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
         if (JoistData.SizeLabelActualPoint.x() != 0 && JoistData.SizeLabelActualPoint.y() != 0) {
             at = JoistData.SizeLabelScrenPoint;
         } else {
-            at = extents.center() - QPoint(w / 2, th / 2);
+            // an area with no joists (nothing laid out yet) is labelled in
+            // the middle of its boundary, not round the empty extents at
+            // the plan's corner
+            QRect box = extents;
+            if (box.isNull())
+                for (const TJoistBoundaryRecord& b : JoistData.StartJoistBoundaryRecord)
+                    box |= QRect(p.toScreen(b.StartExtent), p.toScreen(b.EndExtent)).normalized();
+            at = box.center() - QPoint(w / 2, th / 2);
             JoistData.SizeLabelScrenPoint = at;
             JoistData.SizeLabelTWidth = w;
             JoistData.SizeLabelTHeight = th;

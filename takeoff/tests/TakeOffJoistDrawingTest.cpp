@@ -269,6 +269,25 @@ TEST_F(JoistDrawing, TextsHangersAndLabels)
     EXPECT_TRUE(legend.ScheduleRef);
 }
 
+// An area with no joists keeps its size label inside its boundary, not at
+// the plan's top left corner.
+TEST_F(JoistDrawing, AnAreaWithNoJoistsIsLabelledInsideItsBoundary)
+{
+    RecordingCanvas canvas;
+    draw(&canvas);
+    const QRect box = QRect(job.ConverttoScreen({0, 0}, true), job.ConverttoScreen({4000, 3000}, true)).normalized();
+    ASSERT_GT(box.width(), 100);
+    int labels = 0;
+    for (const auto& t : canvas.texts)
+        if (t.text.contains(QStringLiteral("190x45"))) {
+            ++labels;
+            EXPECT_TRUE(box.contains(t.x, t.y)) << t.x << "," << t.y << " " << t.text.toStdString();
+            EXPECT_LT(t.x, box.center().x());   // its left end, the text centred
+            EXPECT_NEAR(t.y, box.center().y(), box.height() / 4);
+        }
+    EXPECT_EQ(labels, 1);
+}
+
 TEST(AddBlockingToBlockingSchedule, EqualSizeAndLengthShareANumber)
 {
     TBlockingScheduleArray schedule;

@@ -679,7 +679,7 @@ TEST(JoistProperties, ANewAreaCancelledIsRemoved)
     EXPECT_EQ(f.job.GetJoistData().GetJoistAreaList(1)->size(), 1u);
 }
 
-TEST(JoistProperties, RecalculateOnlyAcceptsOnlyARunThatIsOKOrHasNothingToDesign)
+TEST(JoistProperties, RecalculateOnlyAcceptsOnlyARunThatIsOK)
 {
     struct Case {
         const char* name;
@@ -689,7 +689,7 @@ TEST(JoistProperties, RecalculateOnlyAcceptsOnlyARunThatIsOKOrHasNothingToDesign
     };
     const Case cases[] = {
         {"OK TO USE", true, false, true},
-        {"no joists", false, false, true},
+        {"no joists", false, false, false},
         {"bearing failure", true, true, false},
     };
     for (const Case& c : cases) {
@@ -712,6 +712,10 @@ TEST(JoistProperties, RecalculateOnlyAcceptsOnlyARunThatIsOKOrHasNothingToDesign
         if (c.bearingFailure) {
             EXPECT_TRUE(rules.CalcLabel[1].Shown);
             EXPECT_EQ(rules.CalcLabel[1].Text, "Bearing failure - increase bearing area");
+        }
+        if (!c.joists) {
+            EXPECT_TRUE(rules.CalcLabel[1].Shown);
+            EXPECT_EQ(rules.CalcLabel[1].Text, "No joists to calculate");
         }
     }
 }
