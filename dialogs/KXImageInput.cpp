@@ -107,7 +107,7 @@ void TKXImageInputItem::InitItem()
     // a value the program puts into the field is what a refused typing
     // gives way to
     connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) {
-        if (!m_typing)
+        if (!m_typing && rules().isValid(Text))
             m_textBefore = Text;
     });
 }
