@@ -258,7 +258,7 @@ bool TKXImageInputItem::CheckTyped()
 
 void TKXImageInputItem::focusInEvent(QFocusEvent* Event)
 {
-    if (!m_refusing && !m_typing)
+    if (!m_refusing && !m_typing && rules().isValid(text()))
         m_textBefore = text();
     QLineEdit::focusInEvent(Event);
 }
@@ -266,7 +266,8 @@ void TKXImageInputItem::focusInEvent(QFocusEvent* Event)
 void TKXImageInputItem::keyPressEvent(QKeyEvent* Event)
 {
     if (!m_typing) {
-        m_textBefore = text();
+        if (rules().isValid(text()))
+            m_textBefore = text();
         m_typing = true;
     }
     // shown as typed: a stray character is refused with the whole text when

@@ -1190,7 +1190,18 @@ TEST(DesignMainInputs, ThePitchOfARafterTakesDecimals)
     EXPECT_EQ(s.window->DesignData.GetPitch(), 22.5);
     EXPECT_TRUE(prompts.texts().filter(QStringLiteral("Value must be")).isEmpty())
         << prompts.texts().join(u'|').toStdString();
-    EXPECT_EQ(type(QStringLiteral("7.5a")), QStringLiteral("7.5")) << "a letter is not taken";
+    {
+        // a stray letter shows as typed and is refused on leaving, naming
+        // the field; the pitch stays as it was, never read as 7.5
+        ScriptedPrompts refused;
+        EXPECT_EQ(type(QStringLiteral("7.5a")), QStringLiteral("7.5a"));
+        EXPECT_EQ(refused.texts().filter(QStringLiteral("Pitch \"7.5a\": Value must be a real number between ")).size(),
+                  1)
+            << refused.texts().join(u'|').toStdString();
+        EXPECT_EQ(s.window->DesignData.GetPitch(), 22.5);
+        EXPECT_EQ(pitch->text(), QStringLiteral("22.5"));
+    }
+    EXPECT_EQ(type(QStringLiteral("7.5")), QStringLiteral("7.5"));
     EXPECT_EQ(s.window->DesignData.GetPitch(), 7.5);
     const double highest = pitch->BoundMax();
     ScriptedPrompts refused;
