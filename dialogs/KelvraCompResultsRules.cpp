@@ -4,11 +4,13 @@
 #include "engine/driver/MemberCalculation.h"
 #include "engine/loads/CombinationLabels.h"
 #include "model/jobs/KelvraCompClientData.h"
+#include "model/jobs/LumoraClientDataClass.h"
 #include "model/materials/KelvraCompSteelClass.h"
 #include "model/materials/KelvraCompTimberClass.h"
 #include "model/member/TKelvracompData.h"
 #include "model/settings/KelvraCompProgramSystemData.h"
 #include "model/settings/KelvraCompSystemData.h"
+#include "model/settings/LumoraSystemDataClass.h"
 
 #include <cmath>
 #include <numbers>
@@ -291,5 +293,34 @@ DetailedCalcsMember::DetailedCalcsMember(const QString& SystemPath, TKelvracompD
 }
 
 DetailedCalcsMember::~DetailedCalcsMember() = default;
+
+void DetailedCalcsMember::TakeTitleBlock(const TLumoraClientdata* Client, const TLumoraSystemData* Suite)
+{
+    TClientData& job = m_tables->client;
+    TKelvraSystemData& settings = m_tables->settings;
+    if (Client) {
+        job.PutJob(Client->GetJobName().trimmed());
+        job.PutJobAddress(Client->GetJobAddress().trimmed());
+        job.PutClientName(Client->GetClientName().trimmed());
+        job.PutRefNo(Client->GetReference().trimmed());
+    }
+    if (settings.GetUser().trimmed().isEmpty()) {
+        QString user = Client ? Client->GetDetailerName().trimmed() : QString();
+        if (user.isEmpty() && Suite)
+            user = Suite->GetUserDetailsUserStr_().trimmed();
+        settings.PutUser(user);
+    }
+    if (Suite && settings.GetCompany().trimmed().isEmpty()) {
+        settings.PutCompany(Suite->GetUserDetailsCompany());
+        settings.PutSubHeading(Suite->GetUserDetailsSubHeading());
+        settings.PutAddress(Suite->GetUserDetailsAddress());
+        settings.PutState(Suite->GetUserDetailsState());
+        settings.PutPostCode(Suite->GetUserDetailsPostCode());
+        settings.PutPhone(Suite->GetUserDetailsPhone());
+        settings.PutFax(Suite->GetUserDetailsFax());
+        if (settings.GetPractNumber().trimmed().isEmpty())
+            settings.PutPractNumber(Suite->GetUserDetailsRegNo());
+    }
+}
 
 } // namespace KelvraCompResultsRules

@@ -7,6 +7,9 @@
 #include <QStringList>
 
 #include <memory>
+
+class TLumoraClientdata;
+class TLumoraSystemData;
 #include <optional>
 
 // The rules of the member results view: its load-case buttons, the
@@ -113,6 +116,10 @@ public:
     DetailedCalcsMember& operator=(const DetailedCalcsMember&) = delete;
 
     const DesignOutputMember& member() const { return m_member; }
+    // The title block of the pages: the job of the take-off's client
+    // details and, where the program folder's settings name none, the
+    // suite's user (the job's detailer first) and company.
+    void TakeTitleBlock(const TLumoraClientdata* Client, const TLumoraSystemData* Suite);
 
 private:
     struct Tables;

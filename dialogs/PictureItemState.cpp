@@ -1,5 +1,8 @@
 #include "dialogs/PictureItemState.h"
 
+#include "core/load/LoadVariables.h"
+#include "model/member/TKelvracompData.h"
+
 namespace DesignMainFunctionUnit {
 
 NumEditRules PictureFieldRules(const PictureItemState& Item)
@@ -16,6 +19,18 @@ NumEditRules PictureFieldRules(const PictureItemState& Item)
     rules.boundMaxEnabled = true;
     rules.checkOnExit = true;
     return rules;
+}
+
+QString PictureFieldName(const QString& VarName, const TKelvracompData& Member)
+{
+    if (VarName.compare(QStringLiteral("SPC"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("member spacing");
+    if (VarName.compare(QStringLiteral("PITCH"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("pitch");
+    for (int i = 1; i <= 18; ++i)
+        if (LoadVariables::variableName(Member.GetVariableArrayCode(i)).compare(VarName, Qt::CaseInsensitive) == 0)
+            return Member.GetVariableArrayDescription(i).trimmed();
+    return QString();
 }
 
 } // namespace DesignMainFunctionUnit

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class TKelvracompData;
+
 // The picture panel's items as the design program's main window and the
 // takeoff's geometry dialog both edit them.
 namespace DesignMainFunctionUnit {
@@ -25,5 +27,10 @@ struct PictureItemState {
 // the fields of metres (shown with their Decimals), whole numbers for all
 // others, within the layout's bounds, checked when the field is left.
 NumEditRules PictureFieldRules(const PictureItemState& Item);
+
+// The name a field's messages give it: "member spacing" and "pitch" for the
+// mark's own values, the description of the member variable the field is
+// named after for the others; empty for a field of no variable (a span).
+QString PictureFieldName(const QString& VarName, const TKelvracompData& Member);
 
 } // namespace DesignMainFunctionUnit

@@ -339,9 +339,11 @@ void ShowKelvraCompResultsDlg(QWidget* Parent, const DesignOutputMember& Member,
 
 void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, const QString& JobFolder, const QString& JobName,
                          TKelvracompData& Member, TKelvraCompCalcData& Calc,
-                         const MemberCalculation::CalculateOptions& Options)
+                         const MemberCalculation::CalculateOptions& Options, const TLumoraClientdata* Client,
+                         const TLumoraSystemData* Suite)
 {
-    const KelvraCompResultsRules::DetailedCalcsMember m(SystemPath, Member, Calc, Options);
+    KelvraCompResultsRules::DetailedCalcsMember m(SystemPath, Member, Calc, Options);
+    m.TakeTitleBlock(Client, Suite);
     TKELVRAPrinter printer;
     // with no printer queue (or the file printer chosen) the calculations go
     // to the PDF file the user names, beside the job open at first and named

@@ -85,6 +85,9 @@ void ShowKelvraCompResultsDlg(QWidget* Parent, const DesignOutputMember& Member,
 // member's loads (the reactions of the members it carries). With no printer
 // queue its printouts go to the PDF file the installed file chooser names,
 // beside the job open (JobFolder as stored, JobName) and named after it.
+// The pages carry the job of Client and the user of Suite (when given) in
+// their title block.
 void ShowDetailedCalcsOf(QWidget* Parent, const QString& SystemPath, const QString& JobFolder, const QString& JobName,
                          TKelvracompData& Member, TKelvraCompCalcData& Calc,
-                         const MemberCalculation::CalculateOptions& Options = {});
+                         const MemberCalculation::CalculateOptions& Options = {},
+                         const TLumoraClientdata* Client = nullptr, const TLumoraSystemData* Suite = nullptr);

@@ -8,6 +8,7 @@
 #include "core/print/KXFontMap.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
+#include "core/print/NewKelvraGraf.h"
 #include "core/print/TKELVRAPrinter.h"
 #include "core/text/KelvraCompString.h"
 #include "design/outputs/KelvraCompBorderUnit.h"
@@ -430,6 +431,9 @@ TDetailedCalcsResult PrintDetailedCalcs(KXCanvas*& Canvas, const TDetailedCalcsI
 {
     if (!Canvas || !In.CalcData || !In.Member || !In.Settings)
         return {};
+    // the powers of the units and factors ("mm^2^", "x10^3^") are read
+    // raised, on screen and on paper
+    const NewKelvraGraf::RaisedSuperscripts raised;
     PageRun run(Canvas, In, PageRect);
     return run.run();
 }

@@ -128,10 +128,24 @@ TEST(ShippedModelLibrary, EveryModelLoadsDesignsAndHasItsPicture)
                 }
                 EXPECT_EQ(again, bytes);
                 EXPECT_FALSE(layout.items.isEmpty());
-                // a field is a load variable, or the mark's own pitch
-                for (const KXImageInputLayout::ItemRecord& item : layout.items)
+                // a field is a load variable, or the mark's own pitch; each
+                // field of the mark's own values (not a span) carries its
+                // label, the field's hint, just under it
+                for (const KXImageInputLayout::ItemRecord& item : layout.items) {
+                    if (item.isCaption)
+                        continue;
                     EXPECT_TRUE(LoadVariables::findVariable(item.varName) || item.varName == QLatin1String("PITCH"))
                         << item.varName.toStdString();
+                    if (item.alignPointY > 60)
+                        continue;   // a span or an overhang, under the member
+                    int labels = 0;
+                    for (const KXImageInputLayout::ItemRecord& c : layout.items)
+                        if (c.isCaption && c.caption == item.hint && !c.caption.isEmpty()
+                            && c.alignPointX == item.alignPointX && c.alignPointY > item.alignPointY
+                            && c.alignPointY - item.alignPointY <= item.height + 5)
+                            ++labels;
+                    EXPECT_EQ(labels, 1) << item.varName.toStdString();
+                }
                 const QString picture = KXImageInputLayout::findPictureFile(
                     KXImageInputLayout::pictureInFolder(file.fileName(), layout.pictureFile));
                 QImage image(picture);

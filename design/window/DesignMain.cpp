@@ -2134,6 +2134,7 @@ void TMainForm::ApplyPicture()
             const NumEditRules rules = PictureFieldRules(L.Picture.at(k));
             item->setFormat(rules.format);
             item->setDecimalPlaces(rules.decPlace);
+            item->FieldName = PictureFieldName(item->varName, Model);
             item->setValue(L.Picture.at(k).Value);
         }
     }

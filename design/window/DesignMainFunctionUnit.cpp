@@ -695,6 +695,8 @@ bool LoadAndShowMark(TDesignData& Mark, TKelvracompData& Model, TNewLumoraTimber
                      const QString& SystemPath, TKelvraCompCalcData& CalcData, DesignMainView& View)
 {
     const MaterialCodeTypeSet mct = ClientData.GetMaterialCodeType();
+    View.SampleSpans = false;
+    View.LastOrderLengthWarning.clear();
     Mark.LoadMark(mct, FilePath, FileName, SystemPath, MarkName, LoadAnyMark);
     if (!Mark.GetMasterMark().isEmpty())
         DesignCalc::LoadModelOfMark(mct, SystemPath, Mark, Model);
@@ -828,13 +830,24 @@ int clientState(const TLumoraClientdata& ClientData) { return static_cast<int>(C
 void checkOrderLength(MaterialCodeTypeSet mct, const QString& SystemPath, const QString& Spans, double Pitch,
                       DesignMainView& View)
 {
-    TakeOffLookups::CheckTimberOrderLength(mct, SystemPath, View.VanrSelectTimber.text, View.VanrGradeEdit.text,
-                                           MemberLengthOf(Spans, Pitch),
-                                           KelvraCompString::Str_to_Int(View.VanrDepthEdit.text),
-                                           KelvraCompString::Str_to_Int(View.VanrWidthEdit.text), true,
-                                           View.LOSPTreatedEdit.checked,
-                                           TakeoffUtilities::GetSelectedTreateMentNumber(View.TreatmentclassSelect),
-                                           false, 0);
+    // a new mark's sample spans are not the member's length yet
+    if (View.SampleSpans)
+        return;
+    const int length = MemberLengthOf(Spans, Pitch);
+    const int depth = KelvraCompString::Str_to_Int(View.VanrDepthEdit.text);
+    const int width = KelvraCompString::Str_to_Int(View.VanrWidthEdit.text);
+    const int treatment = TakeoffUtilities::GetSelectedTreateMentNumber(View.TreatmentclassSelect);
+    const QString warning = QStringList{View.VanrSelectTimber.text, View.VanrGradeEdit.text, QString::number(length),
+                                        QString::number(depth), QString::number(width),
+                                        QString::number(View.LOSPTreatedEdit.checked), QString::number(treatment)}
+                                .join(u'|');
+    // the handlers one edit runs check the same length one after another:
+    // the warning the user has just read is not shown again
+    const bool again = warning == View.LastOrderLengthWarning;
+    const bool tooLong = TakeOffLookups::CheckTimberOrderLength(
+        mct, SystemPath, View.VanrSelectTimber.text, View.VanrGradeEdit.text, length, depth, width, !again,
+        View.LOSPTreatedEdit.checked, treatment, false, 0);
+    View.LastOrderLengthWarning = tooLong ? warning : QString();
 }
 
 // The entry of a list kept when listed, else the first; true when the
@@ -1123,13 +1136,16 @@ bool ApplyPictureInputValue(const QString& FieldName, TDesignData& Mark, const Q
             changed = true;
         }
     } else if (const int span = PictureSpanNumber(name); span > 0) {
+        View.SampleSpans = false;
         newSpans = ReplaceSpan(spans, span, whole);
         checkOrderLength(mct, SystemPath, newSpans, Mark.GetPitch(), View);
         changed = newSpans != spans;
     } else if (name == QLatin1String("OHL")) {
+        View.SampleSpans = false;
         newSpans = QStringLiteral("-") + QString::number(whole) + u' ' + words.mid(1).join(u' ');
         changed = newSpans != spans;
     } else if (name == QLatin1String("OHR")) {
+        View.SampleSpans = false;
         newSpans = words.mid(0, std::max<qsizetype>(0, words.size() - 1)).join(u' ') + QStringLiteral(" -")
             + QString::number(whole);
         changed = newSpans != spans;
@@ -1234,6 +1250,8 @@ bool takeModel(TDesignData& Mark, TTakeoffData& TakeoffData, const TLumoraSystem
     R.MasterMark = MasterMark;
     R.EndsSupportedByBrackets = EndsSupported;
     Mark.PutDesignDataRecord(R);
+    // no spans yet: the model's sample spans come in
+    const bool sample = R.SpanString.trimmed().isEmpty();
     if (!DesignCalc::LoadMasterMark(mct, SystemPath, MasterMark, Model, true, Mark)) {
         newkelvrawerr::KELVRAShowMessage(QStringLiteral("The model ") + MasterMark
                                          + QStringLiteral(" is not in the model library."));
@@ -1242,6 +1260,8 @@ bool takeModel(TDesignData& Mark, TTakeoffData& TakeoffData, const TLumoraSystem
     // the bearing edits are bounded by this model's minimum bearings, not by
     // those of the mark shown before
     DesignCalc::TakeModelBearings(Model, Mark);
+    View.SampleSpans = sample;
+    View.LastOrderLengthWarning.clear();
     View.SetDefaultLoads(Model, Mark, TakeoffData);
     TakeoffData.Save(SystemData.GetLastFilePath() + SystemData.GetLastFileName(), SystemPath, false);
     bool fromTakeoff = false;

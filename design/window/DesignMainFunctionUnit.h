@@ -118,6 +118,13 @@ public:
     // True while the timber of a shown mark is being selected: the
     // treatment procedures then do nothing.
     bool SettingUpTimber = false;
+    // A mark new from its model, whose spans are still the model's sample:
+    // its length is checked against the stock lengths only once the user
+    // has given a span.
+    bool SampleSpans = false;
+    // The stock-length warning last shown, so that one edit does not show
+    // it again for the same length and size.
+    QString LastOrderLengthWarning;
     bool ExitTimber = false;
     bool DescriptionLeft = false;
     bool MenuItemIgnoreIBeamPenetrationLocationCheck = false;

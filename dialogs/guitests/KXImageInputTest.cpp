@@ -384,9 +384,10 @@ TEST_F(ImageInput, LeavingAFieldTellsThePanelsListenerOnlyForAValidValue)
     QCoreApplication::sendEvent(spn, &out);
     EXPECT_EQ(calls.size(), 1) << "an invalid value is reported by the edit and goes no further";
     ASSERT_EQ(prompts.asked().size(), 1);
-    // the field is named: by its caption, else by its variable
-    EXPECT_TRUE(prompts.texts().at(0).startsWith(QStringLiteral("SPN1: Value must be ")))
-        << prompts.texts().at(0).toStdString();
+    // the field is named: by its caption, else by its hint, else by its
+    // variable; and it keeps the value it had
+    EXPECT_EQ(prompts.texts().at(0), QStringLiteral("SPN1 \"25000\": Value must be an integer between 0 and 20000"));
+    EXPECT_EQ(spn->text(), QStringLiteral("4500"));
 }
 
 TEST_F(ImageInput, DamagedLayoutsNeitherCrashNorHang)

@@ -923,7 +923,7 @@ def deflection_profiles():
     return ini_text([
         ("Timber Profiles", [("Standard", "0"), ("Floor Framing", "0")]),
         ("Deflection Profiles", [("Standard", "0"), ("Floor Framing", "0")]),
-        ("Standard", standard + [("Notes", "Span/300 for every load duration, no absolute limit")]),
+        ("Standard", standard + [("Notes", "Span/300 for every load duration, or the member's own limit in mm")]),
         ("Floor Framing", floors + [("Notes", "Span/300 but 12 mm long term; span/360 but 9 mm short term")]),
     ])
 

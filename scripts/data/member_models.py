@@ -292,19 +292,23 @@ def layout(mark, m):
         fields.append(('PITCH', 'pitch', 'deg', 1, 75))
     for n, (name, hint, units, lo, hi) in enumerate(fields):
         items.append((60 + 120 * n, 20, name, hint, units, lo, hi))
-    s.integer(len(items))
-    for ax, ay, name, hint, units, lo, hi in items:
+    # each field of the mark's own values carries its label under it; the
+    # captions follow the fields, so the fields keep their places in the list
+    captions = [(60 + 120 * n, 44, hint) for n, (name, hint, units, lo, hi) in enumerate(fields)]
+    s.integer(len(items) + len(captions))
+    for ax, ay, name, hint, units, lo, hi in items + [(x, y, '', text, '', 0, 0) for x, y, text in captions]:
+        caption = name == ''
         s.integer(ax)
         s.integer(ay)
         s.integer(60)
         s.integer(21)
-        s.boolean(False)
+        s.boolean(caption)
         s.string('CENTER')
         s.string('CENTER')
         s.string(name)
-        s.string('')
+        s.string(hint if caption else '')
         s.string(units)
-        s.string(hint)
+        s.string('' if caption else hint)
         s.real(8.0)
         s.integer(0)         # font: charset, colour, pitch, name, style, size
         s.integer(0)

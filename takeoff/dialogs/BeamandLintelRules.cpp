@@ -738,6 +738,10 @@ void BeamandLintelRules::ShowModelButtons()
 
 void BeamandLintelRules::GeomBtnClick(bool Sender)
 {
+    // the picture shows the member's own spans, never the model's sample
+    // span nor those of the member designed before
+    if (!m_spans.isEmpty())
+        m_design->PutSpanString(m_spans);
     if (!Dialogs.Geometry || !Dialogs.Geometry(*m_member, *m_design))
         return;
     m_design->PutSpanString(m_spans);
@@ -787,9 +791,23 @@ bool BeamandLintelRules::MemberTypeChosen(const QString& ModelDescription)
         for (int col = 1; col <= 5 && m_design->GetMasterMark().isEmpty(); ++col)
             m_design->PutMasterMark(KelvraCompString::ExtractCommaWord(entry, col).trimmed());
     }
-    // 3
+    // 3: the model's defaults, but a value typed for a variable that the
+    // model chosen has as well (the same model chosen again) is kept
+    QList<std::pair<Variables, double>> typed;
+    if (!m_member->GetBM_Mark().isEmpty())
+        for (int i = 1; i <= 18; ++i)
+            if (m_design->GetDimensionValues(i) != 0.0)
+                typed.append({m_member->GetVariableArrayCode(i), m_design->GetDimensionValues(i)});
+    if (!m_spans.isEmpty())
+        m_design->PutSpanString(m_spans);
     TakeoffDialogServices::designServices().LoadMasterMark(m_in.Context, *m_design, m_design->GetMasterMark(),
                                                            *m_member, true);
+    for (int i = 1; i <= 18; ++i)
+        for (const auto& [code, value] : typed)
+            if (m_member->GetVariableArrayCode(i) == code) {
+                m_design->PutDimensionValues(i, value);
+                break;
+            }
     m_frameLabelKnown = false;
     StressRatioEdit.enabled = VanrSelectTimber.enabled = VanrAutoSelTimb.enabled = true;
     MemberLoadsRules::SetDefaultLoads(*m_member, *m_design, job());

@@ -312,7 +312,7 @@ SubFloorBearerDlg::SubFloorBearerDlg(const SubFloorBearerInputs& Inputs, QWidget
     };
     m_rules.Dialogs.Results = [this, c](TKelvracompData& Member, TKelvraCompCalcData& Calc,
                                         const MemberCalculation::CalculateOptions& Options) {
-        ShowDetailedCalcsOf(this, c.SystemPath, c.FPath, c.FName, Member, Calc, Options);
+        ShowDetailedCalcsOf(this, c.SystemPath, c.FPath, c.FName, Member, Calc, Options, c.ClientData, c.SystemData);
     };
     m_rules.Dialogs.SpellCheckNotes = [this](QStringList& Notes) {
         NotesEdit->setPlainText(Notes.join(u'\n'));

@@ -286,7 +286,7 @@ TBeamandLintelDlg::TBeamandLintelDlg(const BeamandLintelInputs& Inputs, QWidget*
     m_rules.Dialogs.Results = [this](TKelvracompData& Member, TKelvraCompCalcData& Calc,
                                      const MemberCalculation::CalculateOptions& Options) {
         const TakeoffDialogContext& c = m_rules.inputs().Context;
-        ShowDetailedCalcsOf(this, c.SystemPath, c.FPath, c.FName, Member, Calc, Options);
+        ShowDetailedCalcsOf(this, c.SystemPath, c.FPath, c.FName, Member, Calc, Options, c.ClientData, c.SystemData);
     };
     m_rules.Dialogs.AddReactions = [this](TElemenData& Element, const QString& SpanText, int& Level) {
         const BeamandLintelInputs& in = m_rules.inputs();

@@ -3,6 +3,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "dialogs/DesignProgramDialogs.h"
 #include "dialogs/KXImageInput.h"
+#include "dialogs/PictureItemState.h"
 #include "model/member/TDesignData.h"
 #include "dialogs/TakeoffDialogServices.h"
 
@@ -29,6 +30,12 @@ TGeometryDlg::TGeometryDlg(QWidget* Parent, const QString& SystemPath, TKelvraco
     RLWCalculateBtn->setStyleSheet(QStringLiteral("font-weight: bold; color: maroon"));
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    // a click on a button leaves the field being typed in where it is, so
+    // that OK checks its text (and stays open on a refusal) and Cancel
+    // refuses nothing; the keyboard still reaches them with Tab
+    for (QPushButton* button : {RLWCalculateBtn, OKBtn, CancelBtn})
+        button->setFocusPolicy(Qt::TabFocus);
+    OKBtn->setDefault(true);
     buttons->addWidget(RLWCalculateBtn);
     buttons->addStretch();
     buttons->addWidget(OKBtn);
@@ -83,6 +90,7 @@ bool TGeometryDlg::FormShow()
         TKXImageInputItem* item = KXImageInput1->getObject(index);
         item->setFormat(rules[index].format);
         item->setDecimalPlaces(rules[index].decPlace);
+        item->FieldName = DesignMainFunctionUnit::PictureFieldName(item->varName, m_member);
     }
     TakeoffDialogServices::designServices().SetImageInputFromDesignData(*KXImageInput1, m_design, m_member,
                                                                           m_spacingEditable);
@@ -110,6 +118,10 @@ void TGeometryDlg::RLWCalculateBtnClick()
 
 void TGeometryDlg::OKBtnClick()
 {
+    // a text still being typed is checked as on leaving its field
+    for (TKXImageInputItem* item : KXImageInput1->GetInputList())
+        if (item->isBeingTyped() && !item->CheckTyped())
+            return;
     const QList<GeometryRules::Field> f = fields();
     const GeometryRules::Refusal refusal = GeometryRules::validate(f, m_vars);
     if (refusal.refused) {

@@ -222,7 +222,7 @@ TJoistPropertiesDlg::TJoistPropertiesDlg(const JoistPropertiesInputs& Inputs, QW
     m_rules.Dialogs.Results = [this](TKelvracompData& Member, TKelvraCompCalcData& Calc,
                                      const MemberCalculation::CalculateOptions& Options) {
         const TakeoffDialogContext& c = m_rules.inputs().Context;
-        ShowDetailedCalcsOf(this, c.SystemPath, c.FPath, c.FName, Member, Calc, Options);
+        ShowDetailedCalcsOf(this, c.SystemPath, c.FPath, c.FName, Member, Calc, Options, c.ClientData, c.SystemData);
     };
     connect(DesignMemberBtn, &QPushButton::clicked, this,
             [this] { handle([this] { m_rules.VanrAutoSelTimbClick(); }); });

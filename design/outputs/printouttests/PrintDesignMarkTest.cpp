@@ -70,7 +70,7 @@ TEST(PrintDesignMark, PassingMarkPrintsItsGoldenLines)
                                  QStringLiteral("Maximum Live Load Deflection = 12 mm"),
                                  QStringLiteral("Dead Load Limits : Span/300 or 12.5 mm."),
                                  QStringLiteral("Live Load Limits : Span/300 or 9.0 mm."),
-                                 QStringLiteral("Span/300 for every load duration, no absolute limit")};
+                                 QStringLiteral("Span/300 for every load duration, or the member's own limit in mm")};
     int last = -1;
     for (const QString& line : inOrder) {
         const int at = indexOf(L, line);

@@ -126,10 +126,16 @@ QStringList collisions(const QList<MeasuredRecordingCanvas::Text>& texts)
                 continue;
             }
             // the pieces of one text follow each other closely: a symbol in
-            // its own face, a superscript smaller on the same baseline, a
+            // its own face, a superscript smaller on the same baseline
             // subscript lowered by half the height of the text
             const bool symbol = l.family != r.family && l.ink.top() == r.ink.top();
-            const bool superscript = l.pointSize != r.pointSize && l.ink.bottom() == r.ink.bottom();
+            // (or raised: smaller, and ending above the text's baseline)
+            const auto& smaller = l.pointSize < r.pointSize ? l : r;
+            const auto& larger = &smaller == &l ? r : l;
+            const bool superscript = l.pointSize != r.pointSize
+                && (l.ink.bottom() == r.ink.bottom()
+                    || (smaller.ink.bottom() < larger.ink.bottom()
+                        && smaller.ink.top() <= larger.ink.top() + larger.ink.height() / 2));
             const int normal = std::max(l.ink.height(), r.ink.height());
             const bool subscript = std::abs(std::abs(l.ink.top() - r.ink.top()) - normal / 2) <= 1;
             // a line aligned at its "=" is written in two parts, "r <" and "= 0.25"
@@ -260,4 +266,31 @@ TEST(PrintDetailedCalcs, ASubscriptStaysClearOfTheLineBelow)
         EXPECT_TRUE(bad.isEmpty()) << bad.size() << " collisions:\n" << bad.join(u'\n').toStdString();
     }));
     EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+// The powers of the section properties ("mm^2^", "x10^3^ mm^3^") are read
+// as powers: the small figure after "mm" or "x10" ends above the baseline
+// of the text it follows, at the top of the line, never on its baseline as
+// a subscript would seem.
+TEST(PrintDetailedCalcs, PowersStandRaisedAtTheTopOfTheirLine)
+{
+    ensureGuiApp();
+    ScriptedPrompts prompts;
+    CalculatedMember m("4000", {beamLoad("A", "U", "2")}, 300, 50, {QStringLiteral("Dead")});
+    ASSERT_FALSE(m.halted);
+    ASSERT_NO_FATAL_FAILURE(printEachCombination(m, [](const MeasuredRecordingCanvas& page, const CalcsPrintout&) {
+        int powers = 0;
+        for (qsizetype i = 0; i + 1 < page.texts.size(); ++i) {
+            const auto& text = page.texts.at(i);
+            const auto& power = page.texts.at(i + 1);
+            if (!(text.text.endsWith(QStringLiteral("mm")) || text.text.endsWith(QStringLiteral("x10")))
+                || power.pointSize >= text.pointSize || power.ink.left() < text.ink.right())
+                continue;
+            SCOPED_TRACE((text.text + u'|' + power.text).toStdString());
+            ++powers;
+            EXPECT_LT(power.ink.bottom(), text.ink.bottom() - text.ink.height() / 4) << "raised";
+            EXPECT_GE(power.ink.top(), text.ink.top() - text.ink.height() / 2) << "within its line";
+        }
+        EXPECT_GE(powers, 3) << "CSA in mm^2, Zxx in x10^3 mm^3 and Ixx in x10^6 mm^4";
+    }));
 }

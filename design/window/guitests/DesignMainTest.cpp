@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -1190,7 +1191,18 @@ TEST(DesignMainInputs, ThePitchOfARafterTakesDecimals)
     EXPECT_EQ(s.window->DesignData.GetPitch(), 22.5);
     EXPECT_TRUE(prompts.texts().filter(QStringLiteral("Value must be")).isEmpty())
         << prompts.texts().join(u'|').toStdString();
-    EXPECT_EQ(type(QStringLiteral("7.5a")), QStringLiteral("7.5")) << "a letter is not taken";
+    {
+        // a stray letter shows as typed and is refused on leaving, naming
+        // the field; the pitch stays as it was, never read as 7.5
+        ScriptedPrompts refused;
+        EXPECT_EQ(type(QStringLiteral("7.5a")), QStringLiteral("7.5a"));
+        EXPECT_EQ(refused.texts().filter(QStringLiteral("Pitch \"7.5a\": Value must be a real number between ")).size(),
+                  1)
+            << refused.texts().join(u'|').toStdString();
+        EXPECT_EQ(s.window->DesignData.GetPitch(), 22.5);
+        EXPECT_EQ(pitch->text(), QStringLiteral("22.5"));
+    }
+    EXPECT_EQ(type(QStringLiteral("7.5")), QStringLiteral("7.5"));
     EXPECT_EQ(s.window->DesignData.GetPitch(), 7.5);
     const double highest = pitch->BoundMax();
     ScriptedPrompts refused;
@@ -1341,5 +1353,92 @@ TEST(DesignMainCommands, DeletingEveryMarkShowsTheEmptyMarkInBothLayouts)
         EXPECT_TRUE(s.window->AskToSaveChanges());
         for (const QString& text : prompts.texts())
             EXPECT_FALSE(text.startsWith(QLatin1String("Do you wish to save"))) << text.toStdString();
+    }
+}
+
+// A new two-span floor joist: its model's sample spans (7.2 m in all) are
+// not the member's length, so no stock-length warning comes before a span
+// is typed; each span typed past the 6 m stock length warns once, and
+// leaving the field again, or the design that follows, does not stack the
+// same warning again.
+TEST(DesignMainInputs, TheStockLengthWarningComesOnceForASpanTheUserTyped)
+{
+    Started s(1280);
+    ScriptedPrompts prompts;
+    answerModal<TLoadMasterMarkDlg2>([](TLoadMasterMarkDlg2* d) {
+        for (int r = 0; r < d->ModelStringGrid->rowCount(); ++r)
+            if (d->ModelStringGrid->item(r, 0)->text().contains(QLatin1String("joist"), Qt::CaseInsensitive)) {
+                d->ModelStringGrid->setCurrentCell(r, 0);
+                emit d->ModelStringGrid->cellPressed(r, 0);
+                break;
+            }
+        d->SpanButtons[2]->click();   // two continuous spans
+        d->IsEndSupportedByBracketsSelect->button(1)->click();
+        d->OkBtn->click();
+    });
+    s.window->DesignData.PutDataChanged(false);
+    s.window->NewMarkBtnClick(true);
+    QApplication::processEvents();
+    ASSERT_EQ(s.record().MasterMark, QStringLiteral("FJ2"));
+    ASSERT_EQ(s.record().SpanString.simplified(), QStringLiteral("3600 3600"));
+    const QString warning = QStringLiteral("The length of the current member exceeds the maximum stock length");
+    EXPECT_TRUE(prompts.texts().filter(warning).isEmpty()) << prompts.texts().join(u'|').toStdString();
+
+    TKXImageInputItem* span = s.window->Layout().Picture->getVarName(QStringLiteral("SPAN1"));
+    ASSERT_NE(span, nullptr);
+    const auto leave = [&] {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(span, &out);
+        QApplication::processEvents();
+    };
+    const auto type = [&](const QString& Text) {
+        span->setFocus(Qt::OtherFocusReason);
+        span->selectAll();
+        QTest::keyClicks(span, Text);
+        leave();
+    };
+    type(QStringLiteral("4000"));   // 7.6 m
+    EXPECT_EQ(s.record().SpanString.simplified(), QStringLiteral("4000 3600"));
+    EXPECT_EQ(prompts.texts().filter(warning).size(), 1) << prompts.texts().join(u'|').toStdString();
+    leave();                          // the field left again, nothing typed
+    EXPECT_EQ(prompts.texts().filter(warning).size(), 1) << prompts.texts().join(u'|').toStdString();
+    type(QStringLiteral("4500"));   // 8.1 m
+    EXPECT_EQ(prompts.texts().filter(warning).size(), 2) << prompts.texts().join(u'|').toStdString();
+    type(QStringLiteral("2000"));   // 5.6 m: within the stock length
+    EXPECT_EQ(prompts.texts().filter(warning).size(), 2);
+    type(QStringLiteral("4500"));   // over it again: said again
+    EXPECT_EQ(prompts.texts().filter(warning).size(), 3);
+}
+
+// The width and depth lists chosen from the keyboard, in both layouts:
+// depth 140 after width 45 keeps the width 45, in the lists and the mark.
+TEST(DesignMainInputs, ADepthChosenAfterAWidthKeepsThatWidth)
+{
+    for (int width : {1023, 1280}) {
+        SCOPED_TRACE(width);
+        Started s(width);
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(newMarkOfModel(s, QStringLiteral("Floor joist")));
+        DesignMain::LayoutWidgets& W = s.window->Layout();
+        s.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+        const auto pick = [](QComboBox* Box, const QString& Text) {
+            Box->setFocus();
+            const int target = Box->findText(Text);
+            ASSERT_GE(target, 0) << Text.toStdString();
+            while (Box->currentIndex() != target) {
+                const int was = Box->currentIndex();
+                QTest::keyClick(Box, was < target ? Qt::Key_Down : Qt::Key_Up);
+                QApplication::processEvents();
+                ASSERT_NE(Box->currentIndex(), was);
+            }
+        };
+        pick(W.VanrWidthEdit, QStringLiteral("45"));
+        EXPECT_EQ(s.record().Width, 45);
+        pick(W.VanrDepthEdit, QStringLiteral("140"));
+        EXPECT_EQ(W.VanrWidthEdit->currentText(), QStringLiteral("45"));
+        EXPECT_EQ(W.VanrDepthEdit->currentText(), QStringLiteral("140"));
+        EXPECT_EQ(s.record().Width, 45);
+        EXPECT_EQ(s.record().Depth, 140);
     }
 }

@@ -2,6 +2,8 @@
 // the program's window opens them.
 
 #include "takeoff/dialogs/TBeamandLintelDlg.h"
+#include "takeoff/dialogs/TGeometryDlg.h"
+#include "dialogs/KXImageInput.h"
 
 #include "model/settings/TakeoffShortCutNoteUnit.h"
 #include "takeoff/dialogs/TAddReactionsDlg.h"
@@ -727,4 +729,148 @@ TEST(TBeamandLintelDlg, OpenedWithAReactionJustPickedItOpensTheAddReactionsDialo
     EXPECT_TRUE(reactions);
     EXPECT_TRUE(closed);
     EXPECT_EQ(level, 0);
+}
+
+namespace {
+
+// The model dialog answered as a user picks a row of the shipped list.
+class PickingModelNamed final : public DesignProgramDialogs {
+public:
+    explicit PickingModelNamed(QString Row) : m_row(std::move(Row)) { m_previous = DesignProgramDialogServices::install(this); }
+    ~PickingModelNamed() override { DesignProgramDialogServices::install(m_previous); }
+    bool ShowLoadMasterMarkDlg2(const QString&, const QStringList&, const QStringList& Names, QString& Name, bool,
+                                int) override
+    {
+        Name = Names.contains(m_row) ? m_row : QString();
+        return !Name.isEmpty();
+    }
+
+private:
+    QString m_row;
+    DesignProgramDialogs* m_previous = nullptr;
+};
+
+// What the geometry window showed, and a load width typed into it.
+struct GeometrySeen {
+    QString span;
+    QString loadWidth;
+    QString loadWidthName;
+    bool shown = false;
+};
+
+void answerGeometry(GeometrySeen& Seen, const QString& Type)
+{
+    whenShown<TGeometryDlg>(
+        [&Seen, Type](TGeometryDlg& g) {
+            TKXImageInput& panel = *g.KXImageInput1;
+            if (const TKXImageInputItem* span = panel.getVarName(QStringLiteral("SPN")))
+                Seen.span = span->text();
+            TKXImageInputItem* width = panel.getVarName(QStringLiteral("LW1"));
+            if (width) {
+                Seen.loadWidth = width->text();
+                Seen.loadWidthName = width->fieldName();
+                if (!Type.isEmpty()) {
+                    width->setFocus();
+                    width->selectAll();
+                    QTest::keyClicks(width, Type);
+                }
+            }
+            g.OKBtn->click();
+            if (g.isVisible())
+                g.CancelBtn->click();
+        },
+        Seen.shown);
+}
+
+} // namespace
+
+// A new 8,500 mm floor beam on the shipped models, as a user does it: its
+// first Geometry window shows its own span (never the model's sample span
+// of 1800 mm, which the lintel model has as well), a load width typed there
+// is still there when the member type is chosen again, and a beam designed
+// (Design Member) at structural category 1 opens again with 1 and the same
+// total cost.
+TEST(TMainformBeamandLintel, ANewFloorBeamsGeometryShowsItsOwnSpanAndKeepsWhatWasTyped)
+{
+    TakeoffProgramFolder program;
+    TakeoffProgramSetup::SetUp();
+    program.link(1, "LUMORA.EXE");
+    program.job(1, "BV", 0, false, false);
+    program.copyShippedData();
+    {
+        const QDir pictures(QStringLiteral(LUMORA_SOURCE_DIR "/data/BMP/"));
+        QDir().mkpath(program.folder.path() + QStringLiteral("BMP"));
+        for (const QString& name : pictures.entryList(QDir::Files))
+            QFile::copy(pictures.filePath(name), program.folder.path() + QStringLiteral("BMP/") + name);
+    }
+    ScriptedPrompts prompts;
+    auto window = std::make_unique<TMainform>();
+    window->resize(900, 700);
+    window->show();
+    window->FormPaint();
+    PickingModelNamed picker(QStringLiteral("Floor bearer"));
+    ASSERT_TRUE(window->session().ModelDescriptions.contains(QStringLiteral("Floor bearer")));
+    GeometrySeen first, again;
+    QString category, costShown, costAgain;
+    bool shown = false;
+    whenShown<TBeamandLintelDlg>(
+        [&](TBeamandLintelDlg& d) {
+            answerGeometry(first, QStringLiteral("2000"));
+            d.MemberTypeBtn->click();
+            answerGeometry(again, QString());
+            d.MemberTypeBtn->click();
+            d.StructuralCategorySelect->setCurrentIndex(d.StructuralCategorySelect->findText(QStringLiteral("1")));
+            d.VanrAutoSelTimb->click();
+            costShown = d.CostLabel->text();
+            d.MarkEdit->setText(QStringLiteral("B1"));
+            okCloses(d, prompts);
+        },
+        shown);
+    window->beamAction()->trigger();
+    // across the box from the bottom wall to the top one
+    typeOnPlan(*window, QStringLiteral("4500,0"));
+    typeOnPlan(*window, QStringLiteral("0,9000"));
+    ASSERT_TRUE(shown) << prompts.texts().join("|").toStdString();
+    ASSERT_TRUE(first.shown) << prompts.texts().join("|").toStdString();
+    ASSERT_TRUE(again.shown);
+    // the beam's one span between the walls it was drawn to
+    TTakeoffElementData& elements = window->session().TakeoffData.GetElementData();
+    ASSERT_TRUE(elements.SetFloorBeamToStart(1));
+    const int beam = elements.GetFloorBeamPtr()->SearchMark;
+    int minimum = 0;
+    const QString spans = elements.GetFloorBeamSpan(mct_Australia, 1, program.folder.path(),
+                                                    &window->session().TakeoffData, false, true, minimum, nullptr)
+                              .trimmed();
+    ASSERT_EQ(spans.split(u' ', Qt::SkipEmptyParts).size(), 1) << spans.toStdString();
+    EXPECT_GT(spans.toInt(), 8000);
+    EXPECT_LE(spans.toInt(), 9000);
+    EXPECT_EQ(first.span, spans) << "never the model's sample span of 1800";
+    EXPECT_EQ(again.span, spans);
+    EXPECT_EQ(first.loadWidthName, QStringLiteral("load width"));
+    EXPECT_EQ(again.loadWidth, QStringLiteral("2000")) << "the load width typed is kept";
+    TDesignData stored;
+    ASSERT_TRUE(stored.LoadMark(mct_Australia, window->session().LastPath(), window->session().LastName(),
+                                program.folder.path(), QStringLiteral("B1")));
+    EXPECT_EQ(stored.GetSpanString().trimmed(), spans);
+    EXPECT_EQ(stored.GetStructuralCategory(), 1);
+
+    // opened again: category 1
+    shown = false;
+    whenShown<TBeamandLintelDlg>(
+        [&](TBeamandLintelDlg& d) {
+            category = d.StructuralCategorySelect->currentText();
+            costAgain = d.CostLabel->text();
+            d.CancelBtn->click();
+        },
+        shown);
+    BeamandLintelInputs in;
+    in.Context = window->session().DialogContext(1);
+    in.LineMark = beam;
+    in.Floor = 1;
+    ShowBeamandLintelDlg(window.get(), in);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(category, QStringLiteral("1"));
+    EXPECT_TRUE(costShown.startsWith(QStringLiteral("Total Cost $")));
+    EXPECT_EQ(costAgain, costShown) << "the job's total, as it was";
+    window.reset();
 }

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,7 +157,9 @@ TEST(GeometryDlg, FieldsAreFilledLockedAndStoredRoundedHalvesToEven)
 }
 
 // A pitch of 22.5 degrees typed key by key reaches the mark as typed, and
-// so does a load width of 2.45 m; the spacing takes whole millimetres only.
+// so does a load width of 2.45 m; the spacing takes whole millimetres only:
+// "450." is refused on OK, the spacing keeps its 350 and the next OK
+// stores that.
 TEST(GeometryDlg, APitchOf22Point5TypedKeyByKeyIsStored)
 {
     GeometryJob job;
@@ -175,23 +179,25 @@ TEST(GeometryDlg, APitchOf22Point5TypedKeyByKeyIsStored)
         };
         pitchText = type(panel.getVarName(QStringLiteral("PITCH")), "22.5");
         widthText = type(panel.getVarName(QStringLiteral("LW0")), "2.45");
-        // the point is no key of a whole number: refused with a message,
+        // the point is no part of a whole number: refused with a message,
         // never dropped in silence
-        spacingText = type(panel.getVarName(QStringLiteral("SPC")), "450.");
+        TKXImageInputItem* spacing = panel.getVarName(QStringLiteral("SPC"));
+        EXPECT_EQ(type(spacing, "450."), QStringLiteral("450."));
+        dialog->OKBtn->click();
+        EXPECT_TRUE(dialog->isVisible());
+        spacingText = spacing->text();
         dialog->OKBtn->click();
     });
     EXPECT_TRUE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, true));
     EXPECT_EQ(pitchText, QStringLiteral("22.5"));
     EXPECT_EQ(widthText, QStringLiteral("2.45"));
-    EXPECT_EQ(spacingText, QStringLiteral("450"));
+    EXPECT_EQ(spacingText, QStringLiteral("350"));
     EXPECT_DOUBLE_EQ(job.design.GetPitch(), 22.5);
     EXPECT_DOUBLE_EQ(job.design.GetDimensionValues(1), 2.45);
-    EXPECT_EQ(job.design.GetSpacing(), 450);
+    EXPECT_EQ(job.design.GetSpacing(), 350);
     EXPECT_TRUE(job.design.GetDataChanged());
-    ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join(u'|').toStdString();
-    EXPECT_TRUE(prompts.texts().first().contains(
-        QStringLiteral("\"450.\" cannot be read: \".\" cannot be typed in a whole number.")))
-        << prompts.texts().first().toStdString();
+    EXPECT_EQ(prompts.texts(),
+              QStringList{QStringLiteral("Member spacing \"450.\": Value must be an integer between 0 and 100000")});
 }
 
 TEST(GeometryDlg, ZeroFieldsKeepTheDialogOpen)
@@ -205,10 +211,16 @@ TEST(GeometryDlg, ZeroFieldsKeepTheDialogOpen)
         seen = prompts.texts();
         EXPECT_TRUE(dialog->isVisible()) << "zero pitch refused";
         dialog->KXImageInput1->setVarValue(QStringLiteral("PITCH"), 30);
-        // pasted text that is no number counts as not entered
-        dialog->KXImageInput1->getVarName(QStringLiteral("LW0"))->setText(QStringLiteral("2,5"));
+        // a text that is no number is refused naming the field, which
+        // keeps the value it had
+        TKXImageInputItem* width = dialog->KXImageInput1->getVarName(QStringLiteral("LW0"));
+        const QString before = width->text();
+        width->setFocus();
+        width->selectAll();
+        QTest::keyClicks(width, QStringLiteral("2,5"));
         dialog->OKBtn->click();
         EXPECT_TRUE(dialog->isVisible()) << "load width refused";
+        EXPECT_EQ(width->text(), before);
         dialog->KXImageInput1->setVarValue(QStringLiteral("SPC"), 0);
         dialog->OKBtn->click();
         EXPECT_TRUE(dialog->isVisible());
@@ -216,7 +228,8 @@ TEST(GeometryDlg, ZeroFieldsKeepTheDialogOpen)
     });
     EXPECT_FALSE(ShowGeometryDlg(nullptr, job.system, job.member, job.design, false));
     EXPECT_EQ(prompts.texts(), QStringList({QStringLiteral("The pitch has not been entered."),
-                                            QStringLiteral("The Roof Load Width has not been entered."),
+                                            QStringLiteral("Roof Load Width \"2,5\": Value must be a real number "
+                                                           "between 0 and 100000"),
                                             QStringLiteral("The member spacing has not been entered.")}));
     EXPECT_EQ(seen.size(), 1);
     EXPECT_FALSE(job.design.GetDataChanged()) << "nothing is stored unless OK passes";
@@ -339,4 +352,139 @@ TEST(GeometryDlg, TheShippedRaftersPitchTakes22Point5)
     EXPECT_EQ(pitchShown, QStringLiteral("22.5"));
     EXPECT_DOUBLE_EQ(design.GetPitch(), 22.5);
     EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
+}
+
+// Every field of the shipped pictures that the user types into takes what is
+// typed as it stands, a stray letter too, and refuses it as a whole when the
+// field is left (Tab) and when OK is pressed, naming the field by the
+// description of its variable, never by the variable's code; the field
+// keeps the value it had before the typing and the dialog stays open.
+TEST(GeometryDlg, AStrayCharacterIsRefusedOnLeavingAndOnOKNamingTheFieldWhichKeepsItsValue)
+{
+    ensureGuiApp();
+    TakeoffProgramSetup::SetUp();
+    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+    struct Case {
+        const char* mark;
+        const char* varName;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"FJ1", "SPC", "4x50", "Member spacing \"4x50\": Value must be an integer between 1 and 10000"},
+        {"FJ2", "SPC", "4x50", "Member spacing \"4x50\": Value must be an integer between 1 and 10000"},
+        {"FJ3", "SPC", "4x50", "Member spacing \"4x50\": Value must be an integer between 1 and 10000"},
+        {"BR1", "LW1", "3a00", "Load width \"3a00\": Value must be an integer between 1 and 10000"},
+        {"BR2", "LW1", "3a00", "Load width \"3a00\": Value must be an integer between 1 and 10000"},
+        {"BR3", "LW1", "3a00", "Load width \"3a00\": Value must be an integer between 1 and 10000"},
+        {"LN1", "LW1", "3a00", "Roof load width \"3a00\": Value must be an integer between 1 and 10000"},
+        {"LN1", "LW1", "2.5", "Roof load width \"2.5\": Value must be an integer between 1 and 10000"},
+        {"LN1", "LW1", "30000", "Roof load width \"30000\": Value must be an integer between 1 and 10000"},
+        {"RF1", "SPC", "9O0", "Member spacing \"9O0\": Value must be an integer between 1 and 10000"},
+        {"RF1", "PITCH", "2x.5", "Pitch \"2x.5\": Value must be a real number between 1 and 75"},
+        {"RF2", "SPC", "9O0", "Member spacing \"9O0\": Value must be an integer between 1 and 10000"},
+        {"RF2", "PITCH", "22,5", "Pitch \"22,5\": Value must be a real number between 1 and 75"},
+    };
+    // the table holds every field a user can type into
+    QSet<QString> covered;
+    for (const Case& c : cases)
+        covered.insert(QString::fromLatin1(c.mark) + u'/' + QString::fromLatin1(c.varName));
+    QSet<QString> open;
+    for (const QString& file : QDir(data + QStringLiteral("BMP")).entryList({QStringLiteral("*.PCT")})) {
+        TKXImageInput panel;
+        ASSERT_TRUE(panel.Load(data + QStringLiteral("BMP/") + file));
+        for (const TKXImageInputItem* item : panel.GetInputList())
+            if (!item->isCaption && !item->isLine && !item->varName.contains(QStringLiteral("SPN"))
+                && !item->varName.startsWith(QStringLiteral("SPAN")) && item->varName != QStringLiteral("OHL")
+                && item->varName != QStringLiteral("OHR"))
+                open.insert(QFileInfo(file).completeBaseName() + u'/' + item->varName);
+    }
+    EXPECT_EQ(covered, open);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mark) + " " + c.varName + " " + c.typed);
+        TKelvracompData member;
+        TDesignData design;
+        design.PutMasterMark(QString::fromLatin1(c.mark));
+        ASSERT_TRUE(DesignCalc::LoadMasterMark(mct_Australia, data, design.GetMasterMark(), member, true, design,
+                                               false));
+        design.PutSpacing(450);
+        design.PutPitch(22.5);
+        for (int i = 1; i <= 18; ++i)
+            design.PutDimensionValues(i, member.GetVariableArrayvalue(i));
+        for (const bool onOK : {false, true}) {
+            SCOPED_TRACE(onOK ? "on OK" : "on leaving the field");
+            ScriptedPrompts prompts;
+            QString before, whileTyping, after, focused;
+            qsizetype toldWhileTyping = -1;
+            bool stayedOpen = false;
+            whenModal([&](TGeometryDlg* dialog) {
+                dialog->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+                TKXImageInputItem* item = dialog->KXImageInput1->getVarName(QString::fromLatin1(c.varName));
+                ASSERT_NE(item, nullptr);
+                before = item->text();
+                item->setFocus();
+                item->selectAll();
+                QTest::keyClicks(item, QString::fromLatin1(c.typed));
+                whileTyping = item->text();
+                toldWhileTyping = prompts.texts().size();
+                if (onOK)
+                    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+                else
+                    QTest::keyClick(item, Qt::Key_Tab);
+                stayedOpen = dialog->isVisible();
+                after = item->text();
+                if (QApplication::focusWidget() == item)
+                    focused = item->varName;
+                dialog->CancelBtn->click();
+            });
+            EXPECT_FALSE(ShowGeometryDlg(nullptr, data, member, design, true));
+            EXPECT_EQ(toldWhileTyping, 0) << "nothing is said while the user is typing";
+            EXPECT_EQ(whileTyping, QString::fromLatin1(c.typed)) << "every character shows as typed";
+            EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_FALSE(prompts.texts().value(0).contains(QString::fromLatin1(c.varName)))
+                << "the variable's code is not the field's name";
+            EXPECT_EQ(after, before) << "the field keeps the value it had";
+            EXPECT_FALSE(before.isEmpty());
+            EXPECT_TRUE(stayedOpen);
+            EXPECT_EQ(focused, QString::fromLatin1(c.varName)) << "the refused field has the focus again";
+        }
+    }
+}
+
+// A value typed whole is taken on leaving and stored by OK as typed.
+TEST(GeometryDlg, AWholeNumberTypedIntoTheShippedLintelsRoofLoadWidthIsStored)
+{
+    ensureGuiApp();
+    TakeoffProgramSetup::SetUp();
+    ScriptedPrompts prompts;
+    const QString data = QStringLiteral(LUMORA_SOURCE_DIR "/data/");
+    TKelvracompData member;
+    TDesignData design;
+    design.PutMasterMark(QStringLiteral("LN1"));
+    ASSERT_TRUE(DesignCalc::LoadMasterMark(mct_Australia, data, QStringLiteral("LN1"), member, true, design, false));
+    whenModal([&](TGeometryDlg* dialog) {
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        TKXImageInputItem* item = dialog->KXImageInput1->getVarName(QStringLiteral("LW1"));
+        ASSERT_NE(item, nullptr);
+        item->setFocus();
+        item->selectAll();
+        QTest::keyClicks(item, QStringLiteral("3a00"));
+        QTest::keyClick(item, Qt::Key_Tab);
+        item->setFocus();
+        item->selectAll();
+        QTest::keyClicks(item, QStringLiteral("3000"));
+        QTest::keyClick(item, Qt::Key_Tab);
+        QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ShowGeometryDlg(nullptr, data, member, design, true));
+    ASSERT_EQ(prompts.texts().size(), 1);
+    int lw = 0;
+    for (int i = 1; i <= 18; ++i)
+        if (member.GetVariableArrayCode(i) == lw1)
+            lw = i;
+    ASSERT_GT(lw, 0);
+    EXPECT_DOUBLE_EQ(design.GetDesignDataRecord().DimensionValues[lw - 1], 3000);
 }

@@ -16,8 +16,19 @@
 #include "takeoff/dialogs/tests/DialogsJobFixture.h"
 #include "takeoff/editor/TakeoffProgramSetup.h"
 
+#include "core/guitests/GuiTestApp.h"
+#include "dialogs/TKelvraCompResultsDlg.h"
+#include "dialogs/tests/ScriptedDrawingChooser.h"
+#include "model/jobs/LumoraClientDataClass.h"
+#include "model/settings/LumoraSystemDataClass.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -194,3 +205,51 @@ TEST(TakeoffDetailedCalcs, AJoistAreasCalculationsOpenAtTheCombinationThatGovern
 }
 
 } // namespace
+
+// "View Detailed Calcs" > Print > All with no printer queue, as the take-off's
+// member dialogs open it: the PDF's title block carries the job of the
+// client details and the user of the suite as the engineer, where the
+// program folder's own settings name no engineer (as a new folder's do).
+TEST(TakeoffDetailedCalcs, ThePrintedCalculationsCarryTheJobAndTheEngineer)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer queue is installed; this is the path without one";
+    ensureGuiApp();
+    FrontJoists f;
+    ASSERT_TRUE(f.openAndSize());
+    TLumoraClientdata& client = *f.in.Context.ClientData;
+    client.PutJobName(QStringLiteral("Corner House"));
+    client.PutJobAddress(QStringLiteral("12 Hill Street"));
+    client.PutReference(QStringLiteral("R-17"));
+    f.in.Context.SystemData->PutUserDetailsUserStr(QStringLiteral("Sam Carter"));
+    f.in.Context.SystemData->PutUserDetailsCompany(QStringLiteral("Carter Framing"));
+    const QString pdf = f.job.folder.path() + QStringLiteral("calcs.pdf");
+    ScriptedDrawingChooser chooser(pdf);
+    bool printed = false;
+    f.rules->Dialogs.Results = [&](TKelvracompData& Member, TKelvraCompCalcData& Calc,
+                                   const MemberCalculation::CalculateOptions& Options) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TKelvraCompResultsDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->PrintAll();
+            printed = true;
+            dialog->close();
+        });
+        const TakeoffDialogContext& c = f.in.Context;
+        ShowDetailedCalcsOf(nullptr, c.SystemPath, c.FPath, c.FName, Member, Calc, Options, c.ClientData,
+                            c.SystemData);
+    };
+    f.rules->ViewDetailedCalcsClick();
+    ASSERT_TRUE(printed);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+    ASSERT_FALSE(pages.isEmpty()) << f.prompts.texts().join(u'|').toStdString();
+    const qsizetype count = pages.count(QStringLiteral("Engineer : Sam Carter"));
+    EXPECT_GE(count, 1) << pages.left(3000).toStdString();
+    EXPECT_EQ(count, pages.count(QStringLiteral("Page :"))) << "on every page";
+    EXPECT_EQ(pages.count(QRegularExpression(QStringLiteral("Job\\s+:\\s+Corner House at 12 Hill Street"))), count);
+    EXPECT_EQ(pages.count(QStringLiteral("Carter Framing")), count);
+    EXPECT_EQ(pages.count(QRegularExpression(QStringLiteral("Reference : R-17"))), count);
+}
