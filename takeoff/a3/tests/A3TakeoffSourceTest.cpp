@@ -16,6 +16,20 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The last graphic of that kind on the sheet; none when there is none.
+const TA3ScreenGraphic* graphicOf(const TA3GraphicList& Graphics, TA3GraphicType Kind)
+{
+    const TA3ScreenGraphic* found = nullptr;
+    for (const TA3ScreenGraphic& g : Graphics)
+        if (g.GraphicType == Kind)
+            found = &g;
+    return found;
+}
+
+} // namespace
+
 // The fixture plan of the takeoff outputs, built as a Site Issue Plan with
 // the real drawing routines.
 TEST(A3TakeoffSource, TheFixtureFloorBuildsItsPlanHeadingAndTables)
@@ -47,14 +61,8 @@ TEST(A3TakeoffSource, TheFixtureFloorBuildsItsPlanHeadingAndTables)
     PlanRecordingCanvas measure;
     const A3SheetBuild b = BuildA3Sheet(dir.path(), 1000, 800, false, leaders, graphics, source, suite, job, layout,
                                         measure, A3PaperMetrics(3, true, 300), 1);
-    const TA3ScreenGraphic* plan = nullptr;
-    const TA3ScreenGraphic* title = nullptr;
-    for (const TA3ScreenGraphic& g : graphics) {
-        if (g.GraphicType == Plan)
-            plan = &g;
-        if (g.GraphicType == Title)
-            title = &g;
-    }
+    const TA3ScreenGraphic* plan = graphicOf(graphics, Plan);
+    const TA3ScreenGraphic* title = graphicOf(graphics, Title);
     ASSERT_TRUE(plan && title);
     // to scale: the extent at 1 : 100 and 300 dpi, and the room its wall
     // numbers and dimension lines take beyond the walls
@@ -242,14 +250,8 @@ TEST(A3TakeoffSource, ThePlanGraphicHoldsEverythingThePlanDraws)
         PlanRecordingCanvas measure;
         BuildA3Sheet(dir.path(), 1000, 800, false, leaders, graphics, source, suite, job, layout, measure,
                      A3PaperMetrics(3, true, 300), 1);
-        const TA3ScreenGraphic* plan = nullptr;
-        const TA3ScreenGraphic* title = nullptr;
-        for (const TA3ScreenGraphic& g : graphics) {
-            if (g.GraphicType == Plan)
-                plan = &g;
-            if (g.GraphicType == Title)
-                title = &g;
-        }
+        const TA3ScreenGraphic* plan = graphicOf(graphics, Plan);
+        const TA3ScreenGraphic* title = graphicOf(graphics, Title);
         ASSERT_TRUE(plan && title);
         const QSize size = A3DrawingSize(plan->MetaFile);
         ASSERT_FALSE(size.isEmpty());
