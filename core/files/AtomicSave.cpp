@@ -1,5 +1,6 @@
 #include "core/files/AtomicSave.h"
 
+#include "core/files/FileStamp.h"
 #include "core/files/ReferenceFileScope.h"
 
 #include <QFile>
@@ -219,7 +220,9 @@ bool AtomicSaveFile::commit()
             fail(QObject::tr("%1 could not be saved: %2").arg(m_target, systemError(errno)));
         } else {
             m_temporary.clear();
-            // a task reading the file in a scope sees the new one
+            // whatever keeps the file by its stamp, or a task reading it in
+            // a scope, sees the new one
+            FileStamp::noteWritten(m_target);
             ReferenceFileScope::written(m_target);
             // The rename itself reaches the disk with the folder.
             AtomicSave::syncFolderOf(m_target);

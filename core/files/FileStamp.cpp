@@ -1,6 +1,10 @@
 #include "core/files/FileStamp.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QReadWriteLock>
 
 #include <algorithm>
 
@@ -9,6 +13,34 @@
 #include <time.h>
 
 namespace {
+
+// The suite's own writes by path (absolute and clean), counted for the
+// whole process: a few hundred paths at most.
+struct SuiteWrites {
+    QReadWriteLock lock;
+    QHash<QString, quint64> counts;
+    bool any = false;
+};
+
+SuiteWrites& suiteWriteCounts()
+{
+    static SuiteWrites writes;
+    return writes;
+}
+
+QString pathKey(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+quint64 suiteWritesOf(const QString& path)
+{
+    SuiteWrites& w = suiteWriteCounts();
+    const QReadLocker lock(&w.lock);
+    if (!w.any)
+        return 0;
+    return w.counts.value(pathKey(path), 0);
+}
 
 // The stamp of what `path` names when it is a plain file (Folder false) or
 // a folder (Folder true).
@@ -27,6 +59,7 @@ FileStamp stampOf(const QString& path, bool Folder)
     stamp.modifiedNsec = st.st_mtim.tv_nsec;
     stamp.changedSec = st.st_ctim.tv_sec;
     stamp.changedNsec = st.st_ctim.tv_nsec;
+    stamp.suiteWrites = suiteWritesOf(path);
     return stamp;
 }
 
@@ -40,6 +73,19 @@ FileStamp FileStamp::ofFile(const QString& path)
 FileStamp FileStamp::ofFolder(const QString& folder)
 {
     return stampOf(folder, true);
+}
+
+void FileStamp::noteWritten(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QString file = pathKey(path);
+    SuiteWrites& w = suiteWriteCounts();
+    const QWriteLocker lock(&w.lock);
+    w.any = true;
+    ++w.counts[file];
+    // an entry of the folder was made or replaced
+    ++w.counts[QFileInfo(file).path()];
 }
 
 bool FileStamp::settled() const

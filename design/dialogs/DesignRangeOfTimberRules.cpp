@@ -109,6 +109,9 @@ QString ProductEntry(int NumberOf, const QString& Timber, const QString& Product
 
 QString WithCost(const QString& Entry, double Cost)
 {
+    // a size the cost profile does not price has no cost, not one of $0.00
+    if (!(Cost > 0.0))
+        return Entry + QStringLiteral(" -");
     return Entry + QStringLiteral(" $") + QString::number(Cost, 'f', 2);
 }
 

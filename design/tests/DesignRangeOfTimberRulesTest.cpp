@@ -171,7 +171,7 @@ TEST(DesignRangeCalculate, ProductsByNumberThenProductWithinLimitsAndOptionsPerT
                 << ProductEntry(2, "I-Joist", r.codes.at(2));
     EXPECT_EQ(r.tried, expectTried);
     EXPECT_EQ(entries(found), QStringList({QStringLiteral("2/I-Joist ") + r.codes.at(1) + " $31.50",
-                                           QStringLiteral("2/I-Joist ") + r.codes.at(2) + " $0.00"}));
+                                           QStringLiteral("2/I-Joist ") + r.codes.at(2) + " -"}));
     // designed as the product alone, with the mark's other size 0
     EXPECT_EQ(r.mark.GetDepth(), 0);
     EXPECT_EQ(found.at(0).Dynamic, "0.88");
@@ -240,7 +240,7 @@ TEST(DesignRangeCalculate, SolidTimberPerGradeWidthsThenDepthsAndCancel)
     EXPECT_EQ(r.tried, expectTried);
     QStringList expectedWithCost;
     for (int i = 0; i < expected.size(); ++i)
-        expectedWithCost << expected.at(i) + (i == 0 ? " $12.50" : " $0.00");
+        expectedWithCost << expected.at(i) + (i == 0 ? " $12.50" : " -");
     EXPECT_EQ(entries(found), expectedWithCost);
     EXPECT_EQ(found.first().Stress, QString::number(std::lround((0.4 + 0.002 * passDepth) * 100)));
     EXPECT_TRUE(found.first().Dynamic.isEmpty());
@@ -293,7 +293,7 @@ TEST(SortRangeOfTimberResults, TheFourSortsMoveTheDetailsWithTheirEntries)
         {"2/140x35 MGP10 Radiata Pine $0.00", "b", "2", ""},
         {"1/I-Joist JI240 $30.00", "c", "3", "0.70"},
         {"1/140x45 MGP12 Radiata Pine $8.00", "d", "4", ""},
-        {"3/90x35 MGP10 Radiata Pine $0.00", "e", "5", ""},
+        {"3/90x35 MGP10 Radiata Pine -", "e", "5", ""},   // not priced
         // a product whose timber has a blank in its name
         {"2/Bearix Joist BX100 $9.00", "f", "6", ""},
     };
@@ -348,6 +348,13 @@ TEST(DesignRangeAdoption, SolidAndProductEntriesAndTheHint)
     EXPECT_EQ(ResultHint({"e", "12.5", "81", ""}), "Stress Ratio of 81%, Deflection of 12.5mm");
     EXPECT_EQ(ResultHint({"e", "9", "64", "0.75"}), "Stress Ratio of 64%, Deflection of 9mm, Dynamic ratio of 0.75");
     EXPECT_EQ(WithCost(SolidEntry(1, 190, 45, "MGP10", "Radiata Pine"), 12.345), "1/190x45 MGP10 Radiata Pine $12.35");
-    EXPECT_EQ(WithCost(ProductEntry(2, "I-Joist", "JI240"), 0), "2/I-Joist JI240 $0.00");
+    // no price in the cost profile: no cost, and the entry is adopted as before
+    EXPECT_EQ(WithCost(ProductEntry(2, "I-Joist", "JI240"), 0), "2/I-Joist JI240 -");
+    EXPECT_EQ(WithCost(SolidEntry(1, 225, 65, "GL13", "Glulam"), 0), "1/225x65 GL13 Glulam -");
+    const AdoptedSize unpriced = ParseAdoption(WithCost(SolidEntry(1, 225, 65, "GL13", "Glulam"), 0));
+    EXPECT_TRUE(unpriced.Solid);
+    EXPECT_EQ(unpriced.Timber, "Glulam");
+    EXPECT_EQ(unpriced.Grade, "GL13");
+    EXPECT_EQ(unpriced.Depth, 225);
 }
 

@@ -1,5 +1,6 @@
 #include "design/dialogs/SetTimberCostsRules.h"
 
+#include "core/files/ReferenceFileScope.h"
 #include "core/files/TKXIniFile.h"
 #include "model/materials/KelvraComp_LumoraTimberSize.h"
 #include "model/materials/KelvraCompTimber.h"
@@ -412,4 +413,39 @@ TEST(SetTimberCostsRules, ClosingWithUnsavedEditsAsks)
     EXPECT_TRUE(r.CanClose());
     EXPECT_EQ(configparser(s.workingFile(DefaultFile), FloorSheets, r.Rows.first().first()), QStringLiteral("40.00"));
     EXPECT_EQ(prompts.texts().size(), 3);
+}
+
+// A price saved in the window reaches every reader at once, however quickly
+// one save follows another: twice within one second, to a value of the same
+// length, and inside a task that keeps the files it read (a size search).
+TEST(SetTimberCostsRules, APriceSavedIsReadBackAtOnceEveryTime)
+{
+    Shipped s;
+    ScriptedPrompts prompts;
+    SetTimberCostsRules r = s.rules();
+    ASSERT_TRUE(r.FormShow());
+    const QString glulam = QStringLiteral("Glulam");
+    ASSERT_TRUE(r.TimbListClick(QStringLiteral("Default"), glulam));
+    ASSERT_TRUE(r.GradeSelectClick(QStringLiteral("GL13")));
+    int row = -1;
+    for (int i = 0; i < r.Rows.size(); ++i)
+        if (QString(r.Rows.at(i).value(0)).remove(u' ') == QLatin1String("225x65"))
+            row = i;
+    ASSERT_GE(row, 0) << "GL13 225x65 is listed";
+    const QString file = s.workingFile(DefaultFile);
+    for (const char* price : {"30.00", "45.00", "30.00"}) {
+        SCOPED_TRACE(price);
+        r.SetCell(row, 1, QString::fromLatin1(price));
+        ASSERT_TRUE(r.Save());
+        EXPECT_DOUBLE_EQ(s.cost(glulam, QStringLiteral("GL13"), QStringLiteral("225"), QStringLiteral("65"), file),
+                         QString::fromLatin1(price).toDouble());
+    }
+    {
+        const ReferenceFileScope search;
+        EXPECT_DOUBLE_EQ(s.cost(glulam, QStringLiteral("GL13"), QStringLiteral("225"), QStringLiteral("65"), file), 30.0);
+        r.SetCell(row, 1, QStringLiteral("45.00"));
+        ASSERT_TRUE(r.Save());
+        EXPECT_DOUBLE_EQ(s.cost(glulam, QStringLiteral("GL13"), QStringLiteral("225"), QStringLiteral("65"), file), 45.0);
+    }
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }

@@ -1,12 +1,11 @@
 #include "model/member/LumoraModelList.h"
 
+#include "core/files/FileStamp.h"
 #include "core/files/SuitePaths.h"
 #include "core/files/TKXReader.h"
 #include "core/files/TKXWriter.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 
 #include <mutex>
@@ -18,11 +17,10 @@ namespace {
 // the smallest entry: 29 empty strings of a tag and a length byte each
 constexpr qint64 SmallestEntryBytes = 58;
 
-// A library read whole, kept while its file keeps its time and size: the
-// pickers and every calculation of a size search read the same file.
+// A library read whole, kept while its file keeps its stamp: the pickers
+// and every calculation of a size search read the same file.
 struct ParsedLibrary {
-    QDateTime modified;
-    qint64 size = -1;
+    FileStamp stamp;
     QStringList marks, descriptions, locations, pictures;
 };
 
@@ -50,12 +48,11 @@ bool LoadAllLumoraModels(const QString& Path, QStringList& Marks, QStringList& D
     Pictures.clear();
     const QString file =
         SuitePaths::resolve(Path, MaterialCodeType == mct_Australia ? ModelListFile : ModelListFileNZ);
-    const QFileInfo info(file);
+    const FileStamp stamp = FileStamp::ofFile(file);
     {
         std::lock_guard lock(cacheMutex());
         const auto hit = cache().constFind(file);
-        if (hit != cache().constEnd() && info.exists() && hit->modified == info.lastModified() &&
-            hit->size == info.size()) {
+        if (hit != cache().constEnd() && stamp.exists && hit->stamp == stamp) {
             Marks = hit->marks;
             Descriptions = hit->descriptions;
             Locations = hit->locations;
@@ -107,7 +104,9 @@ bool LoadAllLumoraModels(const QString& Path, QStringList& Marks, QStringList& D
     Pictures = pictures;
     {
         std::lock_guard lock(cacheMutex());
-        cache().insert(file, {info.lastModified(), info.size(), marks, descriptions, locations, pictures});
+        // a file that changed while it was read is read again next time
+        if (FileStamp::ofFile(file) == stamp)
+            cache().insert(file, {stamp, marks, descriptions, locations, pictures});
     }
     return true;
 }

@@ -515,6 +515,15 @@ TA3ScreenGraphic* BuildA3Plan(const TRect& area, bool isNew, const TA3PageLayout
     } else {
         size = QSize(l.PlanRect.width(), l.PlanRect.height());
     }
+    A3DrawingCanvas canvas(dpi);
+    canvas.setFont(suiteFont(suite, 8));
+    source.DrawPlan(canvas, size);
+    // to scale the graphic takes all the plan drew, its texts included
+    if (toScale) {
+        const QRect drawn = canvas.bounds();
+        if (!drawn.isEmpty())
+            size = size.expandedTo(QSize(drawn.right(), drawn.bottom()));
+    }
     if (made) {
         plan = AddA3ScreenGraphic(true, false, false, graphics, QString(), Plan, false, !toScale, false);
         plan->DrawRect = rectAt(area.Left, area.Top, size);
@@ -523,9 +532,6 @@ TA3ScreenGraphic* BuildA3Plan(const TRect& area, bool isNew, const TA3PageLayout
         plan->DrawRect = rectAt(plan->DrawRect.Left, plan->DrawRect.Top, size);
     }
     plan->PageNumber = 1;
-    A3DrawingCanvas canvas(dpi);
-    canvas.setFont(suiteFont(suite, 8));
-    source.DrawPlan(canvas, size);
     plan->MetaFile = canvas.data(size);
     MoveA3RectTo(plan->DrawRect, l.PlanRect);
     const TRect planRect = plan->DrawRect;

@@ -15,6 +15,8 @@
 #include "takeoff/outputs/TakeOffPrintUnitSchedules2.h"
 #include "takeoff/outputs/TakeOffScheduleUnitBuilders.h"
 
+#include <QMargins>
+
 #include <algorithm>
 
 A3TakeoffBlockSource::A3TakeoffBlockSource(const QString& programFolder, int floor, TTakeoffData& takeoff,
@@ -128,16 +130,49 @@ QSizeF A3TakeoffBlockSource::MeasurePlanMm(KXCanvas& measure, QSize size)
 
 void A3TakeoffBlockSource::DrawPlan(KXCanvas& canvas, QSize size)
 {
+    // The plan's own texts (dimension lines, marks, wall numbers) reach past
+    // the extents of its lines. Drawings aside tell how far: a plan fitted to
+    // its graphic is scaled to leave that room, and every plan is moved right
+    // and down so that all of it lies within the graphic, clear of the sheet's
+    // frame and of the heading below.
+    const int dpi = std::max(1, canvas.logicalDpiY());
+    const auto drawnAside = [&](const QMargins& room, QPoint shift) {
+        A3DrawingCanvas aside(dpi);
+        aside.setFont(canvas.font());
+        drawPlanAt(aside, size, room, shift);
+        return aside.bounds();
+    };
+    QMargins room;
+    if (!planToScale()) {
+        const QRect drawn = drawnAside(QMargins(), QPoint());
+        if (!drawn.isEmpty())
+            room = QMargins(std::max(0, -drawn.left()), std::max(0, -drawn.top()),
+                            std::max(0, drawn.right() + 1 - size.width()),
+                            std::max(0, drawn.bottom() + 1 - size.height()));
+    }
+    // the drawing's top left corner goes to the graphic's
+    const QRect drawn = drawnAside(room, QPoint());
+    const QPoint shift = drawn.isEmpty() ? QPoint() : -drawn.topLeft();
+    drawPlanAt(canvas, size, room, shift);
+}
+
+bool A3TakeoffBlockSource::planToScale() const
+{
+    return m_layout.ShowPlanToScale || m_layout.PlanRect.width() == 0 || m_layout.PlanRect.height() == 0;
+}
+
+void A3TakeoffBlockSource::drawPlanAt(KXCanvas& canvas, QSize size, const QMargins& room, QPoint shift)
+{
     const bool colour = m_suite.GetPrintInColor();
     m_suite.PutPrintInColor(m_layout.PrintInColor);
     m_takeoff.RecalcExtents_(m_floor, true);
-    m_takeoff.CacScale(size.height(), size.width(), 0);
+    m_takeoff.CacScale(std::max(1, size.height() - room.top() - room.bottom()),
+                       std::max(1, size.width() - room.left() - room.right()), 0);
     // to scale the plan keeps its scale whatever room its texts take
-    const bool toScale = m_layout.ShowPlanToScale || m_layout.PlanRect.width() == 0 || m_layout.PlanRect.height() == 0;
-    if (toScale)
+    if (planToScale())
         m_takeoff.CacScale(canvas.logicalDpiY() / 25.4 / std::max(1, int(m_layout.PlanScale)), 0, 0);
-    const int offsetX = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinX());
-    const int offsetY = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinY());
+    const int offsetX = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinX()) - shift.x();
+    const int offsetY = m_takeoff.ConvertPointtoScreen(m_takeoff.GetMinY()) + shift.y();
     m_takeoff.CalcScreenCoordinate_(m_job.GetMaterialCodeType(), offsetX, offsetY, m_floor, m_folder);
     // the walls of the wall legend: the load-bearing walls a joist area of
     // the floor sets out from (external first), then every wall with a top

@@ -5,6 +5,8 @@
 #include "model/jobs/LumoraProgramConstants.h"
 
 #include <QList>
+#include <QMargins>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,11 @@ public:
     const QStringList& WallList() const { return m_walls; }
 
 private:
+    // The plan drawn into `size`: when fitted, scaled to leave `room` for
+    // its texts; moved by `shift`.
+    void drawPlanAt(KXCanvas& canvas, QSize size, const QMargins& room, QPoint shift);
+    bool planToScale() const;
+
     QString m_folder;
     int m_floor;
     TTakeoffData& m_takeoff;

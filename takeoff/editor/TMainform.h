@@ -193,6 +193,7 @@ protected:
 
 private:
     friend class TakeoffPlanEditorHost;
+    friend class TakeoffPlanEditorDialogs;
     class SettingsHost;
     void buildMenus();
     void buildSettingsMenus(QMenu* System, QMenu* FloorLevel);

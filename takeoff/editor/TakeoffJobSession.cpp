@@ -358,7 +358,17 @@ bool TakeoffJobSession::AutoSave()
 std::optional<double> TakeoffJobSession::OverAllCost()
 {
     if (m_costRevision != m_revision) {
-        m_cost = TakeoffDialogServices::orderDialogs().GetOverAllCost(DialogContext());
+        // the job's cost is that of every floor's order together
+        std::optional<double> total;
+        for (int floor = 1; floor <= TakeoffData.GetNumberOfFloors(); ++floor) {
+            const std::optional<double> cost = TakeoffDialogServices::orderDialogs().GetOverAllCost(DialogContext(floor));
+            if (!cost) {
+                total.reset();
+                break;
+            }
+            total = total.value_or(0.0) + *cost;
+        }
+        m_cost = total;
         m_costRevision = m_revision;
     }
     return m_cost;

@@ -111,7 +111,8 @@ public:
     bool AutoSave();
     bool AutoSavePending() const { return m_autoSavePending; }
 
-    // The job's total order cost, worked out again only after a change.
+    // The job's total order cost, of all its floors, worked out again only
+    // after a change.
     std::optional<double> OverAllCost();
     // Counts changes of the job, for what is kept until the job changes.
     quint64 Revision() const { return m_revision; }

@@ -262,7 +262,17 @@ bool TakeoffPlanEditorDialogs::editJoistArea(bool NewArea, int AreaMark, const Q
     in.PlanWidth = view.BasePlanWidth;
     in.PlanZoom = view.ZoomFactor;
     in.BoundaryList = BoundaryLines;
-    if (!ShowJoistPropertiesDlg(&m_window, in))
+    // the dialog draws its picture of the area at a scale of its own: the
+    // plan comes back at the zoom, extents and scroll position it had
+    TTakeoffData& job = s.TakeoffData;
+    const int extentX = job.GetExtentX();
+    const int extentY = job.GetExtentY();
+    const int minX = job.GetMinX();
+    const int minY = job.GetMinY();
+    const bool ok = ShowJoistPropertiesDlg(&m_window, in);
+    job.PutExtentXY_(extentX, extentY, minX, minY);
+    m_window.rescaleKeepingZoom();
+    if (!ok)
         return false;
     s.MarkChanged();
     return true;

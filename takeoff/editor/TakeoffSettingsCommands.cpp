@@ -118,6 +118,9 @@ void TakeoffSettingsCommands::SetTimberCosts1Click()
 {
     TakeoffCommandScope command(m_session);
     TakeoffDialogServices::designServices().ShowSetTimberCostsDlg(context());
+    // prices saved in the window (also on its close question) reach the
+    // schedule and the job's cost at once
+    refreshCosts();
 }
 
 void TakeoffSettingsCommands::SetAvaliableListOfTimbers1Click()
@@ -131,7 +134,16 @@ void TakeoffSettingsCommands::SetAvaliableListOfTimbers1Click()
 void TakeoffSettingsCommands::SetCostsOfBrackets1Click()
 {
     TakeoffCommandScope command(m_session);
-    TakeoffSettingsDialogServices::dialogs().ShowSetCostsDlg(context());
+    if (TakeoffSettingsDialogServices::dialogs().ShowSetCostsDlg(context()))
+        refreshCosts();
+}
+
+void TakeoffSettingsCommands::refreshCosts()
+{
+    BusyCursor busy(m_host);
+    // prices change no member: the penetration flag stays as it was
+    m_host.RebuildMemberSchedule(false);
+    m_host.UpdateCostLabel();
 }
 
 void TakeoffSettingsCommands::SetNumberofFloors1Click()

@@ -73,6 +73,8 @@ private:
     std::optional<QString> recalculateAll();
     std::optional<QString> recalculateFloor(int Floor);
     void resetSavedCostFile(bool Timber);
+    // The member schedule and the cost label after a cost window closed.
+    void refreshCosts();
 
     TakeoffJobSession& m_session;
     TakeoffSettingsHost& m_host;

@@ -20,6 +20,7 @@
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 
 #include <QPolygon>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -394,7 +395,6 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
     const int h = p.textHeight() > 0 ? p.textHeight() : 20;
     const QList<TJoistPointData>& joists = JoistData.StartJoistPointData;
     const double angle = JoistData.JoistAngle;
-    QRect extents;
     int drawn = 0;
     const TJoistPointData* runStart = nullptr;
 
@@ -616,13 +616,73 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
         }
     };
 
+    // The size label's place, known before the joists are drawn: it stands
+    // at the middle of the joists, where their numbers and the run text
+    // would be written too, and those move along their joists clear of it.
+    struct {
+        QString text;
+        QRect box;
+    } sizeLabel;
+    if (ShowSizeLabel) {
+        sizeLabel.text = TakeoffUtilities::SetSizeStr(mct, JoistData.Material, JoistData.Depth, JoistData.Width,
+                                                      JoistData.Grade, SystemPath, std::max(1, int(JoistData.NumberOf)));
+        const QFont kept = canvas.font();
+        QFont bold = kept;
+        bold.setBold(true);
+        canvas.setFont(bold);
+        const int w = p.textWidth(sizeLabel.text), th = p.textHeight();
+        canvas.setFont(kept);
+        QPoint at;
+        if (JoistData.SizeLabelActualPoint.x() != 0 && JoistData.SizeLabelActualPoint.y() != 0) {
+            at = JoistData.SizeLabelScrenPoint;
+        } else {
+            QRect joistExtents;
+            for (const TJoistPointData& j : joists)
+                if (!j.AdditionalJoist || j.AdditionalJoistVisible)
+                    joistExtents |= QRect(j.StartActualScreenPoint, j.EndActualScreenPoint).normalized();
+            // an area with no joists (nothing laid out yet) is labelled in
+            // the middle of its boundary, not round the empty extents at
+            // the plan's corner
+            if (joistExtents.isNull())
+                for (const TJoistBoundaryRecord& b : JoistData.StartJoistBoundaryRecord)
+                    joistExtents |= QRect(p.toScreen(b.StartExtent), p.toScreen(b.EndExtent)).normalized();
+            at = joistExtents.center() - QPoint(w / 2, th / 2);
+            JoistData.SizeLabelScrenPoint = at;
+            JoistData.SizeLabelTWidth = w;
+            JoistData.SizeLabelTHeight = th;
+        }
+        sizeLabel.box = QRect(at, QSize(w, th));
+    }
+    // The centre of a text written at the joist angle, moved along the
+    // joists until the text clears the size label.
+    const QPointF along(KelvraCompMath::DCos(angle), -KelvraCompMath::DSin(angle));
+    const auto clearOfSizeLabel = [&](const QString& text, QPointF centre) {
+        if (sizeLabel.box.isEmpty())
+            return centre;
+        const double w = p.textWidth(text);
+        const double gap = h / 4.0;
+        const double halfX = 0.5 * (std::abs(along.x()) * w + std::abs(along.y()) * h) + gap;
+        const double halfY = 0.5 * (std::abs(along.y()) * w + std::abs(along.x()) * h) + gap;
+        const QRectF label(sizeLabel.box);
+        if (centre.x() + halfX <= label.left() || centre.x() - halfX >= label.right() + 1
+            || centre.y() + halfY <= label.top() || centre.y() - halfY >= label.bottom() + 1)
+            return centre;
+        const QPointF c = label.center();
+        const double t = QPointF::dotProduct(centre - c, along);
+        const double needed = 0.5 * (std::abs(along.x()) * label.width() + std::abs(along.y()) * label.height())
+                            + 0.5 * w + 2 * gap;
+        if (std::abs(t) >= needed)
+            return centre;
+        return centre + along * ((t < 0 ? -needed : needed) - t);
+    };
+
     const auto midpoint = [](QPoint a, QPoint b) { return QPoint((a.x() + b.x()) / 2, (a.y() + b.y()) / 2); };
     const auto printCommonJoistText = [&](const TJoistPointData& first, const TJoistPointData& last) {
         const QPoint a = midpoint(first.StartActualScreenPoint, first.EndActualScreenPoint);
         const QPoint b = midpoint(last.StartActualScreenPoint, last.EndActualScreenPoint);
         p.line(a, b, p.lineColour, 1, Qt::DotLine);
-        p.centredText(JoistData.Mark + QLatin1Char('.') + QString::number(last.PrintoutJoistNumber),
-                      QPointF(midpoint(a, b)), angle);
+        const QString text = JoistData.Mark + QLatin1Char('.') + QString::number(last.PrintoutJoistNumber);
+        p.centredText(text, clearOfSizeLabel(text, QPointF(midpoint(a, b))), angle);
     };
 
     for (qsizetype index = 0; index < joists.size(); ++index) {
@@ -672,12 +732,12 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
                 p.line(tip.toPoint(), (back - side).toPoint(), colour, width);
             }
         }
-        extents |= QRect(s, e).normalized();
 
         if (ShowJoistTexts) {
             const QPoint mid = midpoint(s, e);
             if (j.AdditionalJoist) {
-                p.centredText(JoistData.Mark + j.JoistLetter, QPointF(mid), angle);
+                const QString text = JoistData.Mark + j.JoistLetter;
+                p.centredText(text, clearOfSizeLabel(text, QPointF(mid)), angle);
             } else if (j.JoistSameAsNext_) {
                 if (!removed)
                     TakeOffOutPut1::DrawJoistReferenceCircle(mid, canvas, TOSysData,
@@ -689,8 +749,8 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
                     printCommonJoistText(*runStart, j);
                     runStart = nullptr;
                 } else {
-                    p.centredText(JoistData.Mark + QLatin1Char('.') + QString::number(j.PrintoutJoistNumber),
-                                  QPointF(mid), angle);
+                    const QString text = JoistData.Mark + QLatin1Char('.') + QString::number(j.PrintoutJoistNumber);
+                    p.centredText(text, clearOfSizeLabel(text, QPointF(mid)), angle);
                 }
             }
             if (j.SetoutJoist_ && JoistData.SelectedSetoutPoint < 1) {
@@ -806,30 +866,10 @@ void DrawCurrentJoists(MaterialCodeTypeSet mct, bool Draw, KXCanvas* Canvas, int
 
     const QFont oldFont = canvas.font();
     if (ShowSizeLabel) {
-        const QString text = TakeoffUtilities::SetSizeStr(mct, JoistData.Material, JoistData.Depth, JoistData.Width,
-                                                          JoistData.Grade, SystemPath,
-                                                          std::max(1, int(JoistData.NumberOf)));
         QFont bold = oldFont;
         bold.setBold(true);
         canvas.setFont(bold);
-        const int w = p.textWidth(text), th = p.textHeight();
-        QPoint at;
-        if (JoistData.SizeLabelActualPoint.x() != 0 && JoistData.SizeLabelActualPoint.y() != 0) {
-            at = JoistData.SizeLabelScrenPoint;
-        } else {
-            // an area with no joists (nothing laid out yet) is labelled in
-            // the middle of its boundary, not round the empty extents at
-            // the plan's corner
-            QRect box = extents;
-            if (box.isNull())
-                for (const TJoistBoundaryRecord& b : JoistData.StartJoistBoundaryRecord)
-                    box |= QRect(p.toScreen(b.StartExtent), p.toScreen(b.EndExtent)).normalized();
-            at = box.center() - QPoint(w / 2, th / 2);
-            JoistData.SizeLabelScrenPoint = at;
-            JoistData.SizeLabelTWidth = w;
-            JoistData.SizeLabelTHeight = th;
-        }
-        NewKelvraGraf::ShowText(canvas, at.x(), at.y(), text);
+        NewKelvraGraf::ShowText(canvas, sizeLabel.box.left(), sizeLabel.box.top(), sizeLabel.text);
         canvas.setFont(oldFont);
     }
 

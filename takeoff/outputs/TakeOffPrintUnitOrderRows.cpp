@@ -535,10 +535,12 @@ bool PrintOrderScheduleBorder(KXCanvas& Canvas, KXPdfDocument* PDFDocument, cons
     for (const PrintLocRec* c : {&C.SupplyLength, &C.InvoiceLength, &C.CuttingLengths, &C.NumberOf})
         if (c->BotX > c->TopX)
             separator(*c);
+    // a cost column laid out with no width (costs shown without unit
+    // costs) has no separator: it would cut through NUMBER OF
     if (o.ShowCost) {
-        if (o.ShowUnitCost && o.ShowBuyCost)
+        if (o.ShowUnitCost && o.ShowBuyCost && C.Cost.BotX > C.Cost.TopX)
             separator(C.Cost);
-        if (o.AnyMarkup && o.ShowMarkupCost)
+        if (o.AnyMarkup && o.ShowMarkupCost && C.MarkupCost.BotX > C.MarkupCost.TopX)
             separator(C.MarkupCost);
     }
     if (C.BarCode.BotX > C.BarCode.TopX) {

@@ -3,6 +3,7 @@
 #include "core/guitests/RecordingCanvas.h"
 #include "core/print/KXPainterCanvas.h"
 #include "core/print/KXPdfDocument.h"
+#include "core/print/NewKelvraGraf.h"
 #include "drawing/dxf/TDXFCanvas.h"
 #include "model/jobs/LumoraClientDataClass.h"
 #include "model/settings/TakeoffSystemDataClass.h"
@@ -10,6 +11,7 @@
 #include "model/takeoff/TTakeoffWallData.h"
 #include "model/takeoff/TakeoffJoistDataClass.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
+#include "takeoff/tests/PlanRecordingCanvas.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -441,4 +443,43 @@ TEST_F(JoistDrawing, InternalSupportBlockingWhereTheRunPasses1800)
     const int x1 = job.ConverttoScreen({1575, 0}, true).x(), x2 = job.ConverttoScreen({2025, 0}, true).x();
     EXPECT_GT(at.first(), x1);
     EXPECT_LT(at.first(), x2);
+}
+
+// The size label stands at the middle of the joists, where the joist numbers
+// and the number of a run of equal joists are written too: those move along
+// their joists clear of it, so that no text is printed over another.
+TEST_F(JoistDrawing, JoistNumbersKeepClearOfTheSizeLabel)
+{
+    for (const bool run : {true, false}) {
+        SCOPED_TRACE(run ? "one run of equal joists" : "every joist numbered");
+        area->StartJoistPointData.clear();
+        area->SizeLabelActualPoint = QPoint();
+        joistsAt(everySpacing(225, 9));
+        if (run)
+            for (int k = 0; k + 1 < area->StartJoistPointData.size(); ++k)
+                area->StartJoistPointData[k].JoistSameAsNext_ = true;
+        PlanRecordingCanvas canvas;
+        draw(&canvas);
+        const QRect label(area->SizeLabelScrenPoint, QSize(area->SizeLabelTWidth, area->SizeLabelTHeight));
+        ASSERT_FALSE(label.isEmpty());
+        const int h = NewKelvraGraf::GetMyTextHeight(canvas, QStringLiteral("H"));
+        int numbers = 0;
+        bool sizeShown = false;
+        for (const PlanRecordingCanvas::Text& t : canvas.texts) {
+            if (t.text == QLatin1String("190x45 MGP10 Radiata Pine")) {
+                sizeShown = true;
+                continue;
+            }
+            if (!t.text.startsWith(QLatin1String("J1.")))
+                continue;
+            ++numbers;
+            ASSERT_EQ(t.angle, 90.0) << t.text.toStdString();
+            // a text at 90 degrees runs up the screen from its start
+            const int w = NewKelvraGraf::GetMyTextWidth(canvas, t.text);
+            const QRect box(QPoint(t.x, t.y - w), QSize(h, w));
+            EXPECT_FALSE(box.intersects(label)) << t.text.toStdString() << " over the size label";
+        }
+        EXPECT_TRUE(sizeShown);
+        EXPECT_EQ(numbers, run ? 1 : 9);
+    }
 }

@@ -1042,3 +1042,40 @@ TEST(OrderScheduleRows, TheFloorAreasSquareMetresAreRaised)
             << canvas.allTexts().join(u'|').toStdString();
     }
 }
+
+// Costs shown without unit costs lay the cost columns out with no width; a
+// marked-up item (Adjust Costs) draws no separator of them through the
+// NUMBER OF heading, and the totals are printed all the same.
+TEST_F(OrderSchedule, CostsWithoutUnitCostsDrawNoColumnThroughTheNumbers)
+{
+    list[0].PercentageIncrease = 10.0;
+    PlanRecordingCanvas canvas;
+    int maxY = 0;
+    int maxX = 2000;
+    TNewNumNails nailSchedule;
+    QList<TSchedulePointer> members;
+    PrintLocRec page;
+    double total = 0.0;
+    ASSERT_TRUE(DisplayOrderSchedule(canvas, nullptr, nullptr, maxY, maxX, 1, members, &list, 'S', nailSchedule, true,
+                                     false, false, true, false, false, true, true, true, false, false, false, false, 0,
+                                     0, folder.path(), &client, nullptr, nullptr, &job, rects, page, total, nullptr,
+                                     false, QString()));
+    const QList<PlanRecordingCanvas::Text> heading = canvas.textsWith(QStringLiteral("NUMBER OF"));
+    ASSERT_EQ(heading.size(), 1);
+    QFont bold = canvas.font();
+    bold.setBold(true);
+    const QFont kept = canvas.font();
+    canvas.setFont(bold);
+    const int right = heading.first().x + NewKelvraGraf::GetMyTextWidth(canvas, QStringLiteral("NUMBER OF"));
+    canvas.setFont(kept);
+    const int top = heading.first().y;
+    for (const PlanRecordingCanvas::Line& l : canvas.lines) {
+        if (l.from.x() != l.to.x() || std::max(l.from.y(), l.to.y()) < top)
+            continue;
+        EXPECT_FALSE(l.from.x() > heading.first().x && l.from.x() < right)
+            << "a rule at x " << l.from.x() << " crosses NUMBER OF (" << heading.first().x << " to " << right << ")";
+    }
+    EXPECT_TRUE(canvas.textsWith(QStringLiteral("COST (Ex GST)")).isEmpty()) << "no cost column without unit costs";
+    // 240.00 of timber marked up by 10 % and 36.00 of nails
+    EXPECT_EQ(canvas.textsWith(QStringLiteral("Total Markup Cost of Lumora System = $300.00.")).size(), 1);
+}

@@ -16,6 +16,20 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The last graphic of that kind on the sheet; none when there is none.
+const TA3ScreenGraphic* graphicOf(const TA3GraphicList& Graphics, TA3GraphicType Kind)
+{
+    const TA3ScreenGraphic* found = nullptr;
+    for (const TA3ScreenGraphic& g : Graphics)
+        if (g.GraphicType == Kind)
+            found = &g;
+    return found;
+}
+
+} // namespace
+
 // The fixture plan of the takeoff outputs, built as a Site Issue Plan with
 // the real drawing routines.
 TEST(A3TakeoffSource, TheFixtureFloorBuildsItsPlanHeadingAndTables)
@@ -47,17 +61,12 @@ TEST(A3TakeoffSource, TheFixtureFloorBuildsItsPlanHeadingAndTables)
     PlanRecordingCanvas measure;
     const A3SheetBuild b = BuildA3Sheet(dir.path(), 1000, 800, false, leaders, graphics, source, suite, job, layout,
                                         measure, A3PaperMetrics(3, true, 300), 1);
-    const TA3ScreenGraphic* plan = nullptr;
-    const TA3ScreenGraphic* title = nullptr;
-    for (const TA3ScreenGraphic& g : graphics) {
-        if (g.GraphicType == Plan)
-            plan = &g;
-        if (g.GraphicType == Title)
-            title = &g;
-    }
+    const TA3ScreenGraphic* plan = graphicOf(graphics, Plan);
+    const TA3ScreenGraphic* title = graphicOf(graphics, Title);
     ASSERT_TRUE(plan && title);
-    // to scale: the extent at 1 : 100 and 300 dpi
-    EXPECT_EQ(plan->DrawRect.width(), int(std::lround(300 * (mm.width() / 100) / 25.4)));
+    // to scale: the extent at 1 : 100 and 300 dpi, and the room its wall
+    // numbers and dimension lines take beyond the walls
+    EXPECT_GE(plan->DrawRect.width(), int(std::lround(300 * (mm.width() / 100) / 25.4)));
     EXPECT_EQ(plan->DrawRect.Left, b.Area.Left);
     PlanRecordingCanvas planOut;
     ReplayA3Drawing(plan->MetaFile, planOut, QRect(0, 0, plan->DrawRect.width(), plan->DrawRect.height()));
@@ -209,4 +218,61 @@ TEST(A3TakeoffSource, APlanToScaleTakesTheRoomOfItsTexts)
         if (line.from.y() == line.to.y())
             longest = std::max(longest, std::abs(line.to.x() - line.from.x()));
     EXPECT_NEAR(longest, 300 * (10000.0 / 100) / 25.4, 3) << "the plan stays at 1 : 100";
+}
+
+// The plan's texts (wall numbers, dimension lines) reach past the lines of
+// its walls: the plan graphic holds all of it, so nothing is drawn over the
+// sheet's frame above or left of the plan, and the heading below the plan
+// stands clear of it; fitted to a stored size the plan keeps that size.
+TEST(A3TakeoffSource, ThePlanGraphicHoldsEverythingThePlanDraws)
+{
+    ensureGuiApp();
+    for (const bool toScale : {true, false}) {
+        SCOPED_TRACE(toScale ? "to scale" : "fitted");
+        TestFolder dir;
+        PlanFixture floor(dir.path());
+        TLumoraSystemData suite{dir.path(), nullptr};
+        TLumoraClientdata job;
+        TA3PageLayoutRecord layout;
+        layout.ShowWallLegend = true;
+        layout.ShowPlanToScale = toScale;
+        layout.PlanScale = 100;
+        layout.PaperSize = 3;
+        layout.FirstSheetLandscape = true;
+        if (!toScale)
+            layout.PlanRect = TRect{100, 100, 1900, 1500};
+        QList<TSchedulePointer> schedule;
+        QStringList cutting;
+        A3TakeoffBlockSource source(dir.path(), 1, floor.job, floor.settings, suite, job, layout, schedule, cutting);
+        ScriptedPrompts prompts;
+        TA3GraphicList graphics;
+        TA3LeaderList leaders;
+        PlanRecordingCanvas measure;
+        BuildA3Sheet(dir.path(), 1000, 800, false, leaders, graphics, source, suite, job, layout, measure,
+                     A3PaperMetrics(3, true, 300), 1);
+        const TA3ScreenGraphic* plan = graphicOf(graphics, Plan);
+        const TA3ScreenGraphic* title = graphicOf(graphics, Title);
+        ASSERT_TRUE(plan && title);
+        const QSize size = A3DrawingSize(plan->MetaFile);
+        ASSERT_FALSE(size.isEmpty());
+        if (!toScale) {
+            EXPECT_EQ(size, QSize(1800, 1400)) << "the stored size";
+        }
+        PlanRecordingCanvas out;
+        ReplayA3Drawing(plan->MetaFile, out, QRect(QPoint(0, 0), size));
+        ASSERT_FALSE(out.lines.isEmpty());
+        ASSERT_FALSE(out.texts.isEmpty());
+        // the graphic's edges included
+        const QRect box(QPoint(0, 0), QPoint(size.width(), size.height()));
+        SCOPED_TRACE(QStringLiteral("the graphic %1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        int lowest = 0;
+        for (const PlanRecordingCanvas::Line& l : out.lines) {
+            EXPECT_TRUE(box.contains(l.from) && box.contains(l.to))
+                << "a line from " << l.from.x() << "," << l.from.y() << " to " << l.to.x() << "," << l.to.y();
+            lowest = std::max({lowest, l.from.y(), l.to.y()});
+        }
+        for (const PlanRecordingCanvas::Text& t : out.texts)
+            EXPECT_TRUE(box.contains(QPoint(t.x, t.y))) << t.text.toStdString() << " at " << t.x << "," << t.y;
+        EXPECT_GE(title->DrawRect.Top, plan->DrawRect.Top + lowest) << "the heading is below the plan's lines";
+    }
 }

@@ -4,6 +4,12 @@
 #include "takeoff/editor/TMainform.h"
 
 #include "core/print/TKELVRAPrinter.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TTakeoffWallData.h"
+#include "takeoff/dialogs/TJoistPropertiesDlg.h"
+#include "takeoff/editor/TakeoffPlanEditorHost.h"
+#include "takeoff/editor/TakeoffPlanWidget.h"
+#include "testsupport/ScriptedPrompts.h"
 #include "takeoff/editor/guitests/TakeoffProgramFolder.h"
 #include "takeoff/outputs/TakeOffOutputsObject.h"
 #include "testsupport/ScheduleFixture.h"
@@ -16,6 +22,9 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -194,4 +203,66 @@ TEST(TMainformJoistPlans, SaveAsDXFOfAJobWithJoistsHoldsTheJoistsAndTheSchedule)
     EXPECT_GE(lines, 2 * (4 + 1 + 25)) << contents.toStdString();
     for (const QString& text : {QStringLiteral("text:J1"), QStringLiteral("text:B1")})
         EXPECT_TRUE(contents.contains(text)) << text.toStdString() << "\n" << contents.toStdString();
+}
+
+// The joist dialog draws its picture of the area at a scale of its own; when
+// it closes, the plan is where the user left it: the same zoom, the same
+// scroll position, every wall at the same place on the screen.
+TEST(TMainformJoistPlans, ThePlanKeepsItsZoomAfterTheJoistDialogCloses)
+{
+    JoistJobWindow w;
+    w.window->resize(1280, 900);
+    QApplication::processEvents();
+    w.window->Extents2Click(true);
+    w.window->ZoomInBtnClick();
+    w.window->ZoomInBtnClick();
+    QApplication::processEvents();
+    w.window->scrollBox()->horizontalScrollBar()->setValue(w.window->scrollBox()->horizontalScrollBar()->maximum() / 3);
+    w.window->scrollBox()->verticalScrollBar()->setValue(w.window->scrollBox()->verticalScrollBar()->maximum() / 2);
+    TTakeoffData& job = w.window->session().TakeoffData;
+    auto wallsOnScreen = [&job] {
+        QList<QPoint> points;
+        for (QList<TWallData>* list : {job.GetTakeoffWallData().ExternalList(1), job.GetTakeoffWallData().InternalList(1)})
+            if (list)
+                for (const TWallData& wall : *list)
+                    points << wall.StartScreenCo_ord << wall.EndScreenCo_ord;
+        return points;
+    };
+    const QList<QPoint> before = wallsOnScreen();
+    ASSERT_FALSE(before.isEmpty());
+    const double zoom = w.window->view().ZoomFactor;
+    const QSize picture = w.window->planWidget()->size();
+    const int scrollX = w.window->scrollBox()->horizontalScrollBar()->value();
+    const int scrollY = w.window->scrollBox()->verticalScrollBar()->value();
+    TTakeJoistData& joists = job.GetJoistData();
+    ASSERT_TRUE(joists.SetJoistAreaToStart(1));
+    const int area = joists.GetJoistDataPtr()->SearchMark;
+
+    // the dialog's picture is drawn while it opens; it is left with Cancel
+    // and the answer "Yes" to its question
+    {
+        ScriptedPrompts prompts;
+        bool seen = false;
+        // the dialog designs the area before it shows: it is looked for
+        // until it is there, and asked to close until it has
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&seen, &prompts] {
+            auto* dialog = qobject_cast<TJoistPropertiesDlg*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            seen = true;
+            prompts.script(mrYes);
+            dialog->reject();
+        });
+        closer.start(50);
+        TakeoffPlanEditorDialogs dialogs(*w.window);
+        dialogs.editProperties(PlanElementKind::JoistArea, {area});
+        QApplication::processEvents();
+        ASSERT_TRUE(seen) << "the joist dialog opened";
+        EXPECT_EQ(w.window->view().ZoomFactor, zoom);
+        EXPECT_EQ(w.window->planWidget()->size(), picture);
+        EXPECT_EQ(w.window->scrollBox()->horizontalScrollBar()->value(), scrollX);
+        EXPECT_EQ(w.window->scrollBox()->verticalScrollBar()->value(), scrollY);
+        EXPECT_EQ(wallsOnScreen(), before);
+    }
 }

@@ -198,6 +198,37 @@ TEST(TakeoffJobSession, CostIsAskedAgainOnlyAfterTheJobChanged)
     TakeoffDialogServices::install(previous);
 }
 
+TEST(TakeoffJobSession, TheJobsCostIsThatOfEveryFloorTogether)
+{
+    // each floor's order costs its own amount; a floor whose order cannot
+    // be costed leaves the job's cost unknown, not that of the others
+    class FloorCosts final : public TakeoffOrderDialogs {
+    public:
+        std::optional<double> GetOverAllCost(const TakeoffDialogContext& Context) override
+        {
+            floors.append(Context.CurrentFloor);
+            if (Context.CurrentFloor == unknownFloor)
+                return std::nullopt;
+            return Context.CurrentFloor == 1 ? 0.0 : 1938.57 * (Context.CurrentFloor - 1);
+        }
+        QList<int> floors;
+        int unknownFloor = 0;
+    } costs;
+    TakeoffOrderDialogs* previous = TakeoffDialogServices::install(&costs);
+    TestFolder folder;
+    TakeoffJobSession session(folder.path());
+    session.TakeoffData.PutNumberOfFloors_(3);
+    session.MarkChanged();
+    const std::optional<double> cost = session.OverAllCost();
+    ASSERT_TRUE(cost);
+    EXPECT_DOUBLE_EQ(*cost, 0.0 + 1938.57 + 2 * 1938.57);
+    EXPECT_EQ(costs.floors, QList<int>({1, 2, 3}));
+    costs.unknownFloor = 2;
+    session.MarkChanged();
+    EXPECT_FALSE(session.OverAllCost());
+    TakeoffDialogServices::install(previous);
+}
+
 TEST(TakeoffJobSession, AutosaveIntervalIsTheDelayInMinutesOrAnHourWhenTheTimerCannotTakeIt)
 {
     TestFolder folder;

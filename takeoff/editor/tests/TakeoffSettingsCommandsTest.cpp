@@ -492,6 +492,11 @@ TEST_F(TakeoffSettingsCommandsTest, AcceptedDialogsBringTheWindowUpToDate)
          {QStringLiteral("CloseSnapAssistant(true)"), QStringLiteral("Busy"), QStringLiteral("RebuildMemberSchedule(true)"),
           QStringLiteral("UpdateCostLabel"), QStringLiteral("Normal"), QStringLiteral("UpdateCostLabel")}},
         {"system values", &TakeoffSettingsCommands::SystemValues1Click, {QStringLiteral("SetupAutoSaveTimer")}},
+        // prices saved in the timber cost window reach the schedule and the
+        // cost label at once, however the window was left
+        {"timber costs", &TakeoffSettingsCommands::SetTimberCosts1Click,
+         {QStringLiteral("Busy"), QStringLiteral("RebuildMemberSchedule(false)"), QStringLiteral("UpdateCostLabel"),
+          QStringLiteral("Normal")}},
     };
     for (const Case& c : cases) {
         host.calls.clear();

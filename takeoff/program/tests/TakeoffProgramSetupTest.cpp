@@ -18,20 +18,21 @@
 
 namespace {
 
-// A cost-only run standing in for the order printout: it gives Cost and
-// keeps the level asked for.
+// A cost-only run standing in for the order printout: each level costs
+// Cost times its number, and the levels asked for are kept.
 double fakeCost = 0.0;
-int levelAsked = 0;
+QList<int> levelsAsked;
 double fakeCostRun(KXCanvas*, QList<TOrderList>&, const QString&, TTakeoffData&, TLumoraClientdata&, TLumoraSystemData&,
                    int Level)
 {
-    levelAsked = Level;
-    return fakeCost;
+    levelsAsked.append(Level);
+    return fakeCost * Level;
 }
 
 } // namespace
 
-TEST(TakeoffProgramSetup, CostLabelShowsTheOrderCostOfTheFloorOrSaysItIsNotAvailable)
+// The label is the order cost of every floor of the job together.
+TEST(TakeoffProgramSetup, CostLabelShowsTheOrderCostOfEveryFloorOrSaysItIsNotAvailable)
 {
     struct Case {
         bool runInstalled;
@@ -39,7 +40,7 @@ TEST(TakeoffProgramSetup, CostLabelShowsTheOrderCostOfTheFloorOrSaysItIsNotAvail
         const char* label;
     };
     const Case cases[] = {
-        {true, 1234.5, "Total Cost $1234.50"},
+        {true, 1234.5, "Total Cost $3703.50"},   // 1234.50 on the first floor, 2469.00 on the second
         {true, 0.0, "Total Cost $0.00"},
         {true, std::numeric_limits<double>::quiet_NaN(), "Total Cost: not available"},
         {false, 99.0, "Total Cost: not available"},
@@ -52,15 +53,20 @@ TEST(TakeoffProgramSetup, CostLabelShowsTheOrderCostOfTheFloorOrSaysItIsNotAvail
         program.job(2, "BV");
         ScriptedPrompts prompts;
         fakeCost = c.cost;
-        levelAsked = 0;
+        levelsAsked.clear();
         const auto previous = TakeOffScheduleUnit::SetOrderScheduleCostRun(c.runInstalled ? &fakeCostRun : nullptr);
         {
             TMainform window;
             window.show();
             window.FormPaint();
+            ASSERT_EQ(window.session().TakeoffData.GetNumberOfFloors(), 2);
             window.UpdateCostLabel();
             EXPECT_EQ(window.costLabel()->text(), QLatin1String(c.label));
-            EXPECT_EQ(levelAsked, c.runInstalled ? 1 : 0);
+            // each floor once; an unknown cost of the first floor leaves the
+            // job's cost unknown
+            const QList<int> expected = !c.runInstalled ? QList<int>() : std::isnan(c.cost) ? QList<int>{1}
+                                                                                            : QList<int>{1, 2};
+            EXPECT_EQ(levelsAsked, expected);
             EXPECT_TRUE(prompts.asked().isEmpty());
         }
         TakeOffScheduleUnit::SetOrderScheduleCostRun(previous);
