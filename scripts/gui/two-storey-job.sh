@@ -206,7 +206,13 @@ check "the first floor's joist dialog closes" nowindow "Joist Properties"
 # 5. A price: System > Set Timber Costs, GL13 225x65 at 30 $/m.
 click 523 8 0.8
 shot system-menu
-key Escape
+click 576 183 3                      # Set Timber Costs
+shot set-timber-costs
+check "System > Set Timber Costs opens its dialog" \
+    test "$(xdotool search --onlyvisible --name "" 2>/dev/null | wc -l)" -gt 2
+# (the price itself is not typed by this run yet: the dialog's fields are
+# still to be placed)
+key Escape; sleep 1
 
 # 6. The order schedule of both floors.
 click 727 33 4                       # View Schedule
@@ -217,7 +223,21 @@ key Escape; sleep 1
 # 7. The print of all floors to PDF: Print > All > All Levels.
 click 473 8 0.8
 shot print-menu
-key Escape
+xdotool mousemove 491 183; sleep 1   # All
+shot print-all-menu
+click 700 205 3                      # All Levels
+shot print-all-question
+# items without a unit cost, asked for each floor: Yes, print without them
+for _ in 1 2; do key Return; sleep 3; done
+shot print-all-dialog
+key ctrl+a; typ "$out/all-floors.pdf"; key Return; sleep 15
+shot printed
+for _ in 1 2 3; do [ "$(xdotool search --onlyvisible --name "" 2>/dev/null | wc -l)" -gt 2 ] && key Return; done
+check "the print of all floors made a PDF" test -s "$out/all-floors.pdf"
+text="$(pdftext "$out/all-floors.pdf")"
+printf '%s\n' "$text" >"$out/all-floors.txt"
+check "the PDF holds the ground floor's joists FJ1" contains "$text" "FJ1"
+check "the PDF holds the first floor's joists FJ2 and beam FB1" bash -c "grep -q FJ2 '$out/all-floors.txt' && grep -q FB1 '$out/all-floors.txt'"
 
 # 8. The design program and back: Lumora Design, then Exit.
 click 392 33 3                       # Lumora Design
