@@ -14,9 +14,12 @@
 #include "launcher/LumoraSelectUserDlg.h"
 #include "launcher/MenuMainRules.h"
 #include "launcher/MenuSelectionDlg.h"
+#include "model/jobs/JobFileCheck.h"
 #include "model/jobs/JobFileNames.h"
 #include "model/jobs/JobFileOperations.h"
 #include "model/settings/LumoraSystemDataClass.h"
+#include "model/takeoff/TTakeoffData.h"
+#include "model/takeoff/TakeoffJobFiles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -602,10 +605,31 @@ bool TMainForm::openJob(const QString& Folder, const QString& Name)
 {
     const LumoraSystemDataClass::TSysData kept = m_systemData->SysData;
     m_systemData->PutLastFileName(Folder, Name);
-    if (loadLastJobHeader())
+    if (loadLastJobHeader()) {
+        if (!tellDamagedJobFiles(Folder, Name))
+            m_systemData->RemoveLastFile(Folder, Name);
         return true;
+    }
     m_systemData->SysData = kept;
     return false;
+}
+
+bool TMainForm::tellDamagedJobFiles(const QString& Folder, const QString& Name)
+{
+    const QString folder = SuitePaths::fromStored(Folder);
+    bool whole = true;
+    if (QFileInfo(SuitePaths::resolve(folder, Name + QStringLiteral(".TOF"))).isFile()
+        || QFileInfo(SuitePaths::resolve(folder, Name + QStringLiteral(".TOFN"))).isFile()) {
+        // the model's reader tells its own faults
+        TTakeoffData model;
+        whole = model.ReadToCheck(folder, Name, m_systemPath);
+    }
+    for (const JobFileCheck::TJobFileDamage& d : JobFileCheck::DamagedFiles(folder, Name)) {
+        newkelvrawerr::KELVRAShowMessage(d.Message + QStringLiteral("\n\n")
+                                         + QString::fromLatin1(TakeoffJobFiles::JobReadAdvice));
+        whole = false;
+    }
+    return whole;
 }
 
 void TMainForm::ShowJobDetails()

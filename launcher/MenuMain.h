@@ -129,7 +129,12 @@ private:
     // that cannot be read leaves the job in hand: its header, the last file
     // and the recent files as they were, so that no command goes on with one
     // job's header under another job's name. False then.
+    // A job whose header reads but another file of which is damaged is
+    // opened, each damaged file told, and is not put on the recent files.
     bool openJob(const QString& Folder, const QString& Name);
+    // Tells each file of the job that does not read whole (its take-off
+    // model, design marks and ini files); false when one did not.
+    bool tellDamagedJobFiles(const QString& Folder, const QString& Name);
     void repaintPicture();
     bool saveSystemData();
     TakeoffDialogContext dialogContext();

@@ -30,6 +30,7 @@
 #include "dialogs/SuiteProgramStarter.h"
 #include "dialogs/TakeoffDialogServices.h"
 #include "dialogs/TimberSelectionBinder.h"
+#include "model/jobs/JobFileCheck.h"
 #include "model/jobs/JobFileOperations.h"
 #include "model/materials/KelvraCompTimber.h"
 #include "model/materials/KelvraCompTimberClass.h"
@@ -982,7 +983,7 @@ QString TMainForm::FName() const
     return SystemData->GetLastFileName();
 }
 
-void TMainForm::LoadJobHeader()
+bool TMainForm::LoadJobHeader()
 {
     const QString folder = SuitePaths::fromStored(FPath());
     if (!ClientData.Load(folder, FName(), SystemPath, *SystemData, Installation.VanrUserID,
@@ -990,10 +991,12 @@ void TMainForm::LoadJobHeader()
         // a header that did not read whole is neither used nor saved over
         newkelvrawerr::KELVRAShowMessage(ClientData.lastError());
         ClientData.ClientdataRecord = TClientdataRecord{};
+        return false;
     }
+    return true;
 }
 
-void TMainForm::LoadTakeoffJob()
+bool TMainForm::LoadTakeoffJob()
 {
     const QString folder = SuitePaths::fromStored(FPath());
     const bool hasModel = !FName().isEmpty()
@@ -1003,7 +1006,7 @@ void TMainForm::LoadTakeoffJob()
     if (!hasModel) {
         TakeoffData.Init(ClientData.GetDefaultLoadProfile(), SystemPath, SystemData.get(),
                          ClientData.GetMaterialCodeType());
-        return;
+        return true;
     }
     TakeoffLoadFinish finish;
     finish.Context = TakeoffOutputContext::forEdit(ClientData.GetMaterialCodeType(), SystemPath,
@@ -1013,23 +1016,32 @@ void TMainForm::LoadTakeoffJob()
     finish.LoadDataOnly = true;
     finish.CheckUpdatedTimbers = true;
     finish.ClientState = ClientData.GetState(false);
-    if (!TakeoffData.Load(folder, FName(), SystemPath, SystemData.get(), 0, 0, 0, false, &finish))
-        newkelvrawerr::KELVRAShowMessage(TakeoffData.lastLoadError());
+    // its reader has told what it could not read
+    return TakeoffData.Load(folder, FName(), SystemPath, SystemData.get(), 0, 0, 0, false, &finish);
 }
 
 // Steps a to c, and d when ShowMark: true when a mark is shown.
 bool TMainForm::LoadJob(bool ShowMark)
 {
-    LoadJobHeader();
-    LoadTakeoffJob();
+    LastJobReadWhole = LoadJobHeader();
+    LastJobReadWhole = LoadTakeoffJob() && LastJobReadWhole;
     FillMarkList(true, true);
     // a damaged design file is read as far as it goes and never written
     // over: said when the job opens, not first at a refused save
-    if (!DesignData.LastLoadWasWhole())
+    if (!DesignData.LastLoadWasWhole()) {
         newkelvrawerr::KELVRAShowMessage(
             QStringLiteral("Only the marks read before the damage are listed, and no mark can be saved into the "
                            "design file. ")
             + DesignData.lastError());
+        LastJobReadWhole = false;
+    }
+    // the job's other files, which its printouts and companions read
+    for (const JobFileCheck::TJobFileDamage& d : JobFileCheck::DamagedFiles(FPath(), FName())) {
+        if (d.Suffix == QLatin1String(".NVNR"))
+            continue;
+        newkelvrawerr::KELVRAShowMessage(d.Message);
+        LastJobReadWhole = false;
+    }
     if (!ShowMark)
         return true;
     if (!LoadAndShow(true, QString()))
@@ -1173,6 +1185,7 @@ void TMainForm::New1Click()
     DesignData.InitDesignRecord();
     DesignData.LoadAllMarks(QString(), QString(), nullptr, false);
     DesignData.PutDataChanged(false);
+    LastJobReadWhole = true;
     TakeoffData.DisposeAllData();
     TakeoffData.Init(ClientData.GetDefaultLoadProfile(), SystemPath, SystemData.get(), ClientData.GetMaterialCodeType());
     UpdateFileDisplay();
@@ -1212,7 +1225,13 @@ void TMainForm::Open1Click()
     }
     const QFileInfo info(file);
     SystemData->PutLastFileName(info.absolutePath() + u'/', info.completeBaseName());
-    if (LoadJob(true))
+    const bool shown = LoadJob(true);
+    // a job that did not read whole is offered again from no recent list
+    if (!LastJobReadWhole) {
+        SystemData->RemoveLastFile(FPath(), FName());
+        UpdateFileDisplay();
+    }
+    if (shown)
         RestoreSavedFocus();
 }
 
@@ -1226,6 +1245,10 @@ void TMainForm::OpenLastFile(int N)
         return;
     SystemData->PutLastFileName(path, name);
     LoadJob(true);
+    if (!LastJobReadWhole) {
+        SystemData->RemoveLastFile(FPath(), FName());
+        UpdateFileDisplay();
+    }
 }
 
 bool TMainForm::savesMark() const
@@ -1244,6 +1267,12 @@ bool TMainForm::Save1Click()
         ok = TakeoffDialogServices::jobDialogs().ShowClientDataDlg(DialogContext(), true);
         if (ok && savesMark())
             ok = DesignData.SaveMark(SuitePaths::fromStored(FPath()), FName(), SystemPath);
+    } else if (!LastJobReadWhole) {
+        // what was read of it would replace what could not be
+        newkelvrawerr::KELVRAShowMessage(QStringLiteral("Part of the job %1 could not be read when it was opened, so "
+                                                        "nothing is saved over its files.")
+                                             .arg(SuitePaths::fromStored(FPath()) + FName() + QStringLiteral(".TCT")));
+        ok = false;
     } else {
         const QString folder = SuitePaths::fromStored(FPath());
         if (!ClientData.Save(folder, FName(), SystemData->GetDataBaseSystemPath(SystemPath, false),

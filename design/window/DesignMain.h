@@ -295,8 +295,13 @@ private:
     void FormShow();
     void StartUp();
     bool LoadJob(bool ShowMark);
-    void LoadJobHeader();
-    void LoadTakeoffJob();
+    // false, after its message, when the header did not read whole
+    bool LoadJobHeader();
+    // false when the take-off model did not read whole (its reader told why)
+    bool LoadTakeoffJob();
+    // Whether the last job loaded read whole, every file of it; a job that
+    // did not is taken off the recent files when it was opened.
+    bool LastJobReadWhole = true;
     QString FPath() const;
     QString FName() const;
     TakeoffDialogContext DialogContext();

@@ -89,6 +89,14 @@ QStringList CertificationLines(const CertificationPageJob& Job)
     };
 }
 
+QString SpecifierName(const CertificationPageJob& Job)
+{
+    const QString company = Job.SystemData ? Job.SystemData->GetUserDetailsCompany() : QString();
+    if (!company.trimmed().isEmpty() || !Job.ClientData)
+        return company;
+    return Job.ClientData->GetDetailerName();
+}
+
 QStringList SpecifierLines()
 {
     return {
@@ -274,7 +282,7 @@ PrintLocRec PrintCertificationPage(KXCanvas& Canvas, int PageNumberOffset, int L
 
     // 9. the specifier
     setFont(Canvas, 10, true);
-    line(QStringLiteral("Specifier : ") + (system ? system->GetUserDetailsCompany() : QString()));
+    line(QStringLiteral("Specifier : ") + SpecifierName(Job));
     setFont(Canvas, 10, false);
     line(QString());
     for (const QString& text : SpecifierLines())

@@ -42,6 +42,11 @@ QString CategoryList(bool One, bool Two, bool Three);
 
 // The fixed lines of the certification (a) to (c), then the engineer's two.
 QStringList CertificationLines(const CertificationPageJob& Job);
+// Who the "Specifier : " line names: the company of the user details, or,
+// when that is blank, the job header's detailer (the designer the print
+// run writes there, whom every other page's title block names as the
+// specifier).
+QString SpecifierName(const CertificationPageJob& Job);
 // The specifier's confirmation under "We confirm that :".
 QStringList SpecifierLines();
 

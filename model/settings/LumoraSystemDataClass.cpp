@@ -306,6 +306,22 @@ void TLumoraSystemData::PutLastFileName(const QString& FPath, const QString& FNa
     first.Name = FName;
 }
 
+void TLumoraSystemData::RemoveLastFile(const QString& FPath, const QString& FName)
+{
+    const QString wanted = FPath + FName;
+    for (int n = 1; n <= 10;) {
+        const TLastFileEntry& e = lastFile(SysData, n);
+        const QString stored = e.Path1.toQString() + e.Path2.toQString() + e.Name.toQString();
+        if (e.Name.toQString().isEmpty() || stored.compare(wanted, Qt::CaseInsensitive) != 0) {
+            ++n;
+            continue;
+        }
+        for (int i = n; i < 10; ++i)
+            lastFile(SysData, i) = lastFile(SysData, i + 1);
+        lastFile(SysData, 10) = TLastFileEntry();
+    }
+}
+
 void TLumoraSystemData::GetLastFile(int I, QString& FPath, QString& FName) const
 {
     if (I < 1 || I > 10) {

@@ -161,6 +161,10 @@ public:
     void PutLastFileName(const QString& FPath, const QString& FName);
     // Entry I, 1 to 10; both empty for any other I.
     void GetLastFile(int I, QString& FPath, QString& FName) const;
+    // Takes the job FPath + FName off the recent-file list (letter case
+    // ignored, as PutLastFileName finds it): the entries after it move up
+    // and the last one is emptied. The current job stays as it is.
+    void RemoveLastFile(const QString& FPath, const QString& FName);
 
     bool SetCurrentPrinter(PrinterSelection* CurrPrinter);
     bool SetA3Printer(PrinterSelection* CurrPrinter);

@@ -212,6 +212,11 @@ public:
               const TLumoraSystemData* LumoraSystemData, int Hid, int Wid, int ScreenOffsetDist,
               bool AskForAutoSave, const TakeoffLoadFinish* Finish = nullptr);
     QString lastLoadError() const { return LoadErrorText; }
+    // Reads the model of FPath + FName into this object as Load reads it,
+    // for a program that only tells whether it reads whole: no question,
+    // no finishing step, the autosave files left as they are. Each fault
+    // is told as Load tells it; false, LoadError set, when one was met.
+    bool ReadToCheck(const QString& FPath, const QString& FName, const QString& SystemPath);
     // The neither-file-existed mark of the last load, and the ini's
     // "Init Cut To Length" then.
     bool GetUpgradeJob() const { return UpgradeJob; }

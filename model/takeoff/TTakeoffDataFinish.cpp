@@ -98,6 +98,19 @@ bool TTakeoffData::Load(const QString& FPath, const QString& FName, const QStrin
     return read;
 }
 
+bool TTakeoffData::ReadToCheck(const QString& FPath, const QString& FName, const QString& SystemPath)
+{
+    PutWallTypeFolders(SystemPath, SystemPath, false);
+    ReadDataOnly = true;
+    TSubFloorDataClass::JobSettings& subFloor = SubFloorData.jobSettings();
+    subFloor.DataBaseSystemPath = subFloor.OrigionalDataBaseSystemPath = SystemPath;
+    subFloor.ShowError = false;
+    subFloor.LoadDataOnly = true;
+    const SuitePaths::ResolveScope names;
+    const TakeoffUtilities::JobFilesScope files;
+    return ReadJobFiles(FPath, FName, SystemPath, nullptr, 0, 0, 0, false);
+}
+
 void TTakeoffData::FinishLoad(const QString& FPath, const QString& FName, const QString& SystemPath,
                               const TakeoffLoadFinish& Finish)
 {

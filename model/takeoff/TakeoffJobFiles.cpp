@@ -8,6 +8,7 @@
 #include "core/files/TKXWriter.h"
 #include "core/maths/RealToInt.h"
 #include "core/text/KelvraCompString.h"
+#include "model/jobs/JobFileCheck.h"
 #include "model/takeoff/TTakeoffData.h"
 #include "model/takeoff/TakeoffTextFields.h"
 #include "model/takeoff/TakeoffUtilities.h"
@@ -152,33 +153,17 @@ void message(const QString& text, TMsgDlgType type = mtError)
     showPrompt(request);
 }
 
-// Whether the text of a job's ini file can be whole: not empty, ending with
-// the end of its last line, and every line a section, a key or blank (a
-// file cut inside a line, or bytes of something else, is not).
-bool iniTextIsWhole(const QByteArray& bytes, QString& why)
+// The writer's last section is the toilets of the last floor: an ini file
+// of the layout with "General" "Data" without it whole was cut between its
+// lines.
+bool lastFloorListsWhole(const TKXIniFile& ini, int floors)
 {
-    if (bytes.isEmpty()) {
-        why = QStringLiteral("the file is empty");
-        return false;
-    }
-    if (!bytes.endsWith('\n')) {
-        why = QStringLiteral("the file ends inside a line");
-        return false;
-    }
-    if (bytes.contains('\0')) {
-        why = QStringLiteral("the file holds bytes that are not text");
-        return false;
-    }
-    qsizetype line = 0;
-    for (const QByteArray& l : bytes.split('\n')) {
-        ++line;
-        const QByteArray t = l.trimmed();
-        if (t.isEmpty() || t.startsWith(';') || (t.startsWith('[') && t.endsWith(']')) || t.indexOf('=') > 0)
-            continue;
-        why = QStringLiteral("line %1 is neither a section nor a key").arg(line);
-        return false;
-    }
-    return true;
+    const QString last = Int_to_Str(floors) + QStringLiteral("Toilet");
+    bool whole = ini.ValueExists(last, QStringLiteral("Num of Data"));
+    const int toilets = ini.ReadInteger(last, QStringLiteral("Num of Data"), 0);
+    for (int n = 1; whole && n <= toilets; ++n)
+        whole = ini.ValueExists(last, QStringLiteral("Data") + Int_to_Str(n));
+    return whole;
 }
 
 // Ends the load after a block's message was shown.
@@ -843,7 +828,7 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
             return failed(QStringLiteral("Cannot read ") + iniPath + QStringLiteral(": ") + f.errorString());
         const QByteArray text = f.readAll();
         QString why;
-        if (f.error() != QFileDevice::NoError || !iniTextIsWhole(text, why))
+        if (f.error() != QFileDevice::NoError || !JobFileCheck::IniTextIsWhole(text, why))
             return failed(QStringLiteral("The job file ") + iniPath + QStringLiteral(" is damaged: ") +
                           (why.isEmpty() ? f.errorString() : why));
     }
@@ -921,12 +906,7 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
             !ini.ValueExists(General, QStringLiteral("ExtentX")))
             throw TKXReadError(QStringLiteral("it holds no extents of the plan"));
         if (!r && ini.ValueExists(General, QStringLiteral("Data"))) {
-            const QString last = Int_to_Str(NumberOfFloors) + QStringLiteral("Toilet");
-            bool whole = ini.ValueExists(last, QStringLiteral("Num of Data"));
-            const int toilets = ini.ReadInteger(last, QStringLiteral("Num of Data"), 0);
-            for (int n = 1; whole && n <= toilets; ++n)
-                whole = ini.ValueExists(last, QStringLiteral("Data") + Int_to_Str(n));
-            if (!whole)
+            if (!lastFloorListsWhole(ini, NumberOfFloors))
                 throw TKXReadError(QStringLiteral("the lists of floor ") + Int_to_Str(NumberOfFloors) +
                                    QStringLiteral(" are missing from its end"));
         }
@@ -1149,5 +1129,26 @@ bool TTakeoffData::ReadJobFiles(const QString& FPath, const QString& FName, cons
     }
     if (LoadError)
         return failed(QStringLiteral("Part of the job file ") + streamPath + QStringLiteral(" could not be read"));
+    // Beside the stream the ini file is its mirror, written by the same
+    // save: one that is not whole is a damaged file of the job all the
+    // same, which a save must not write over unseen.
+    if (r && QFile::exists(iniPath)) {
+        QFile f(iniPath);
+        QString why;
+        if (!f.open(QIODevice::ReadOnly)) {
+            why = f.errorString();
+        } else {
+            const QByteArray text = f.readAll();
+            if (f.error() != QFileDevice::NoError)
+                why = f.errorString();
+            else if (JobFileCheck::IniTextIsWhole(text, why) && ini.ValueExists(General, QStringLiteral("Data"))) {
+                if (!lastFloorListsWhole(ini, NumberOfFloors))
+                    why = QStringLiteral("the lists of floor ") + Int_to_Str(NumberOfFloors) +
+                          QStringLiteral(" are missing from its end");
+            }
+        }
+        if (!why.isEmpty())
+            return failed(QStringLiteral("The job file ") + iniPath + QStringLiteral(" is damaged: ") + why);
+    }
     return true;
 }

@@ -517,6 +517,10 @@ void TMainform::LoadJobIntoWindow(const QString& FPath, const QString& FName)
 {
     const TakeoffJobSession::JobLoad result = m_session->LoadJob(
         FPath, FName, QSize(m_view.BasePlanWidth, m_view.BasePlanHeight), m_view.ScreenOffsetDist);
+    // a job that did not open whole is shown, but offered again from no
+    // recent-file list
+    if (result == TakeoffJobSession::JobLoad::Failed)
+        m_session->SystemData->RemoveLastFile(FPath, FName);
     fillFindMarks();
     m_selectedLine = -1;
     UpdateUndoMenu();

@@ -3,6 +3,7 @@
 #include "core/controls/newkelvrawerr.h"
 #include "core/files/SuitePaths.h"
 #include "model/member/LumoraModelList.h"
+#include "model/jobs/JobFileCheck.h"
 #include "model/jobs/JobFileNames.h"
 #include "model/jobs/JobFileOperations.h"
 #include "model/materials/KelvraCompTimber.h"
@@ -117,6 +118,19 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
 
     const bool hasModel = QFileInfo(SuitePaths::resolve(folder, FName + QStringLiteral(".TOF"))).isFile()
         || QFileInfo(SuitePaths::resolve(folder, FName + QStringLiteral(".TOFN"))).isFile();
+    // The job's other files (its design marks, its ini files) are read by
+    // the commands that need them; each that is damaged is told now, and
+    // the job is then not saved over, as after a model that did not load.
+    const auto tellDamagedFiles = [&](QStringList& faults) {
+        for (const JobFileCheck::TJobFileDamage& d : JobFileCheck::DamagedFiles(folder, FName)) {
+            newkelvrawerr::KELVRAShowMessage(d.Message + QStringLiteral("\n\n") +
+                                             QString::fromLatin1(TakeoffJobFiles::JobReadAdvice));
+            faults.append(d.Message);
+        }
+    };
+    QStringList faults;
+    if (!headerRead)
+        faults.append(ClientData.lastError());
     if (!hasModel) {
         FindMarks.clear();
         TakeoffData.DisposeAllData();
@@ -124,8 +138,9 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
                          ClientData.GetMaterialCodeType());
         UndoData.AddToUnDoList(TakeoffData, UndoDesignFile());
         m_modified = false;
-        if (!headerRead) {
-            TakeoffData.MarkLoadError(ClientData.lastError());
+        tellDamagedFiles(faults);
+        if (!faults.isEmpty()) {
+            TakeoffData.MarkLoadError(faults.join(QLatin1Char('\n')));
             return JobLoad::Failed;
         }
         return JobLoad::NewModel;
@@ -150,9 +165,12 @@ TakeoffJobSession::JobLoad TakeoffJobSession::LoadJob(const QString& FPath, cons
     FindMarks.sort();
     UndoData.AddToUnDoList(TakeoffData, UndoDesignFile());
     m_modified = false;
-    if (!headerRead)
-        TakeoffData.MarkLoadError(ClientData.lastError());
-    return loaded && headerRead ? JobLoad::Loaded : JobLoad::Failed;
+    if (!loaded)
+        faults.append(TakeoffData.lastLoadError());
+    tellDamagedFiles(faults);
+    if (!faults.isEmpty())
+        TakeoffData.MarkLoadError(faults.join(QLatin1Char('\n')));
+    return faults.isEmpty() ? JobLoad::Loaded : JobLoad::Failed;
 }
 
 void TakeoffJobSession::StartNewModel()

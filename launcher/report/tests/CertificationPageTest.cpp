@@ -301,6 +301,26 @@ TEST(CertificationPage, SignaturePictureKeepsItsAspectInItsBox)
     EXPECT_TRUE(plain.canvas.pictures.isEmpty());
 }
 
+// The user details' company names the specifier; without one (no dialog of
+// the suite sets it) the line names the job's detailer, the designer every
+// other page of the run names as "Specifier : ".
+TEST(CertificationPage, TheSpecifierIsTheCompanyOrElseTheJobsDetailer)
+{
+    TestFolder folder;
+    TLumoraClientdata client = header(VIC);
+    client.PutDetailerName(QStringLiteral("Dee Signer"));
+    TLumoraSystemData system(folder.path(), nullptr);
+    for (const QString& company : {QString(), QStringLiteral("   "), QStringLiteral("Frame Co")}) {
+        SCOPED_TRACE(company.toStdString());
+        system.PutUserDetailsCompany(company);
+        Page page;
+        print(page, jobIn(folder, client, system), 9, false);
+        const QString named = company.trimmed().isEmpty() ? QStringLiteral("Dee Signer") : company;
+        EXPECT_TRUE(page.has(QStringLiteral("Specifier : ") + named)) << page.texts().join(u'|').toStdString();
+        EXPECT_FALSE(page.has(QStringLiteral("Specifier : ")));
+    }
+}
+
 TEST(CertificationPage, CategoryListsAndTheEngineerLines)
 {
     EXPECT_EQ(CertificationPage::CategoryList(false, false, false), QString());
