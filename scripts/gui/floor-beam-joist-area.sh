@@ -16,51 +16,8 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$here/build}"
 out="${2:-$(mktemp -d /tmp/lumora-beam-area.XXXXXX)}"
-mkdir -p "$out"
-prog="$out/program"
-rm -rf "$prog"; mkdir -p "$prog"
-for f in "$build/program"/*; do
-    name="$(basename "$f")"
-    if [ -f "$f" ] && [ -x "$f" ]; then ln "$f" "$prog/$name" 2>/dev/null || cp "$f" "$prog/$name"
-    else cp -a "$f" "$prog/"; fi
-done
-
-display=":$((90 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1280x1024x24 >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-# the programs this run started are those running from its program folder
-cleanup() {
-    for p in /proc/[0-9]*; do
-        case "$(readlink "$p/exe" 2>/dev/null)" in "$prog"/*) kill "${p#/proc/}" 2>/dev/null ;; esac
-    done
-    kill "$xvfb" 2>/dev/null
-}
-trap cleanup EXIT
-export DISPLAY="$display"
-sleep 1
-
-n=0
-shot() { n=$((n + 1)); import -window root "$out/$(printf %02d "$n")-$1.png"; }
-click() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep "${3:-0.6}"; }
-rclick() { xdotool mousemove "$1" "$2" sleep 0.2 click 3; sleep "${3:-0.6}"; }
-typ() { xdotool type --delay 40 -- "$1"; sleep 0.3; }
-key() { xdotool key "$@"; sleep 0.5; }
-enter() { typ "$1"; key Return; }
-# the visible windows with their names and places
-wins() { xdotool search --onlyvisible --name "" 2>/dev/null | while read -r w; do
-    echo "$w|$(xdotool getwindowname "$w")|$(xdotool getwindowgeometry "$w" | tr '\n' ' ')"; done; }
-waitfor() { # a visible window of that name, within 20 s
-    for _ in $(seq 1 80); do
-        w="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -1 || true)"
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        sleep 0.25
-    done
-    echo "no window \"$1\"" >&2; wins >&2; shot missing; return 1
-}
-fail() { echo "FAILED: $*" >&2; shot failed; exit 1; }
-nowindow() { # no visible window of that name
-    if xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; then fail "the window \"$1\" is open"; fi
-}
+. "$here/scripts/gui/guilib.sh"
+gui_setup "$build" "$out"
 resize_takeoff() { w="$(waitfor "Lumora Takeoff")"; sleep 2; xdotool windowsize "$w" 1280 1000; sleep 1.5; }
 menu_draw() { click 60 8 0.8; }
 
