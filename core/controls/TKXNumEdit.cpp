@@ -39,7 +39,7 @@ void TKXNumEdit::restoreBefore()
     setText(m_rules.isValid(m_textBefore) ? m_textBefore : m_rules.valueText(m_rules.defaultValue()));
 }
 
-bool TKXNumEdit::Check()
+bool TKXNumEdit::takeOrRestore()
 {
     if (takes(text())) {
         m_typing = false;
@@ -47,28 +47,29 @@ bool TKXNumEdit::Check()
         return true;
     }
     refusedText = text();
+    const bool refusing = m_refusing;
     m_refusing = true;
     restoreBefore();
     setFocus(Qt::OtherFocusReason);
     selectAll();
-    m_refusing = false;
+    m_refusing = refusing;
+    return false;
+}
+
+bool TKXNumEdit::Check()
+{
+    if (takeOrRestore())
+        return true;
     InvalidInput();
     return false;
 }
 
 bool TKXNumEdit::CheckTyped()
 {
-    if (takes(text())) {
-        m_typing = false;
-        m_textBefore = text();
+    if (takeOrRestore())
         return true;
-    }
-    refusedText = text();
-    m_refusing = true;
     m_refused = true;
-    restoreBefore();
-    setFocus(Qt::OtherFocusReason);
-    selectAll();
+    m_refusing = true;
     newkelvrawerr::KELVRAShowMessage(refusalMessage(refusedText));
     emit invalidInput();
     if (OnInvalidInput)

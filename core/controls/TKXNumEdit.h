@@ -91,6 +91,9 @@ protected:
     bool takes(const QString& Text) const;
     // Gives the field back the value it had before the typing.
     void restoreBefore();
+    // True when the text is taken; else the field gets back the value it
+    // had before the typing, and the focus, and refusedText holds the text.
+    bool takeOrRestore();
     // Inside a refusal, whose message takes the focus for a moment.
     bool m_refusing = false;
 
