@@ -14,10 +14,8 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -104,12 +102,6 @@ void TKXImageInputItem::InitItem()
         ImgOwner->scale = 1.0;
     baseFontHeight = m_font.height / ImgOwner->scale;
     CanMove = true;
-    // a value the program puts into the field is what a refused typing
-    // gives way to
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) {
-        if (!m_typing && rules().isValid(Text))
-            m_textBefore = Text;
-    });
 }
 
 void TKXImageInputItem::setDisableEdit(bool On)
@@ -220,59 +212,6 @@ QString TKXImageInputItem::fieldName() const
     if (!toolTip().trimmed().isEmpty())
         return toolTip().simplified();
     return varName;
-}
-
-QString TKXImageInputItem::refusalMessage(const QString& Typed) const
-{
-    QString name = fieldName();
-    if (!name.isEmpty())
-        name[0] = name.at(0).toUpper();
-    return QStringLiteral("%1 \"%2\": %3").arg(name, Typed.trimmed(), rules().invalidMessage());
-}
-
-bool TKXImageInputItem::CheckTyped()
-{
-    m_typing = false;
-    const QString typed = text();
-    // what can be typed: digits, a minus sign in front, and one decimal
-    // point in a real field; "2.5" is no whole number, nor "4e2" a number
-    static const QRegularExpression whole(QStringLiteral("^\\s*-?\\d*\\s*$"));
-    static const QRegularExpression real(QStringLiteral("^\\s*-?(\\d*\\.?\\d*)\\s*$"));
-    if ((Format() == KXNum_Real ? real : whole).match(typed).hasMatch() && rules().isValid(typed)) {
-        m_textBefore = typed;
-        return true;
-    }
-    // never the leading digits of "3a00", nor a reset value: what the field
-    // held before
-    m_refusing = true;
-    setText(rules().isValid(m_textBefore) ? m_textBefore : rules().valueText(rules().defaultValue()));
-    setFocus(Qt::OtherFocusReason);
-    selectAll();
-    newkelvrawerr::KELVRAShowMessage(refusalMessage(typed));
-    emit invalidInput();
-    if (OnInvalidInput)
-        OnInvalidInput(this);
-    m_refusing = false;
-    return false;
-}
-
-void TKXImageInputItem::focusInEvent(QFocusEvent* Event)
-{
-    if (!m_refusing && !m_typing && rules().isValid(text()))
-        m_textBefore = text();
-    QLineEdit::focusInEvent(Event);
-}
-
-void TKXImageInputItem::keyPressEvent(QKeyEvent* Event)
-{
-    if (!m_typing) {
-        if (rules().isValid(text()))
-            m_textBefore = text();
-        m_typing = true;
-    }
-    // shown as typed: a stray character is refused with the whole text when
-    // the field is left, not while the user is still typing
-    QLineEdit::keyPressEvent(Event);
 }
 
 void TKXImageInputItem::focusOutEvent(QFocusEvent* Event)

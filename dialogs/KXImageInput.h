@@ -40,17 +40,6 @@ public:
     // and last by its variable.
     QString fieldName() const override;
 
-    // A field takes what is typed as it stands, a stray letter too, and is
-    // checked as a whole when it is left and when the dialog's OK is
-    // pressed: a text that is not a number of the field's kind, or is out
-    // of its bounds, is refused with a message naming the field, and the
-    // field gets back the value it had before the typing. True when the
-    // text is taken.
-    bool CheckTyped();
-    // Typed into since the field was last checked.
-    bool isBeingTyped() const { return m_typing; }
-    // The refusal of `Typed` in this field.
-    QString refusalMessage(const QString& Typed) const;
 
     TKXImageInput* ImgOwner = nullptr;
 
@@ -105,9 +94,7 @@ public:
     KXImageInputLayout::ItemRecord record() const;
 
 protected:
-    void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     friend class TKXImageInput;
@@ -122,10 +109,6 @@ private:
     void DrawUnits(KXCanvas& Canvas);
 
     bool m_disableEdit = false;
-    // the text before the typing, which a refused text gives way to
-    QString m_textBefore;
-    bool m_typing = false;
-    bool m_refusing = false;
     QString m_caption;
     int m_alignPointX = 0;
     int m_alignPointY = 0;

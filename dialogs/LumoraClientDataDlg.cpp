@@ -389,7 +389,9 @@ void TVeskClientDataDlg::buildWallsLoadsPage()
     m_emc->setDecimalPlaces(2);
     m_temperature = named(new QCheckBox(QStringLiteral("Building North of latitude 25 (Queensland) "), loads),
                           "TemperatureSelect");
-    grid->addWidget(new QLabel(QStringLiteral("EMC"), loads), m_loadRows.size() + 1, 0);
+    auto* emcLabel = new QLabel(QStringLiteral("EMC"), loads);
+    emcLabel->setBuddy(m_emc); // which its refusals name it by
+    grid->addWidget(emcLabel, m_loadRows.size() + 1, 0);
     grid->addWidget(m_emc, m_loadRows.size() + 1, 1);
     grid->addWidget(m_temperature, m_loadRows.size() + 1, 2, 1, 2);
     layout->addWidget(loads);
@@ -559,6 +561,7 @@ void TVeskClientDataDlg::buildJoistSettingsPage()
     length->addWidget(new QLabel(QStringLiteral("Supply blocking in lengths of "), m_blockingLengthPanel));
     m_blockingLengthValue = named(new TKXNumEdit(m_blockingLengthPanel), "SupplyRandomBlockingLengthValueEdit");
     m_blockingLengthValue->setFormat(KXNum_Integer);
+    m_blockingLengthValue->FieldName = QStringLiteral("I-Beam blocking length");
     length->addWidget(m_blockingLengthValue);
     length->addWidget(new QLabel(QStringLiteral("mm"), m_blockingLengthPanel));
     form->addRow(m_blockingLengthPanel);
@@ -1025,8 +1028,10 @@ void TVeskClientDataDlg::buildTimbersPage()
     layout->addWidget(m_useMaximumSupplyLength, 2, 0, 1, 2);
     m_overrideSupplyLengthPanel = named(new QWidget(page), "OverRideSupplyLengthPanel");
     auto* supply = new QHBoxLayout(m_overrideSupplyLengthPanel);
-    supply->addWidget(new QLabel(QStringLiteral("Maximum supply length"), m_overrideSupplyLengthPanel));
+    auto* supplyLabel = new QLabel(QStringLiteral("Maximum supply length"), m_overrideSupplyLengthPanel);
+    supply->addWidget(supplyLabel);
     m_overrideSupplyLength = named(new TKXNumEdit(m_overrideSupplyLengthPanel), "OverRideSupplyLengthEdit");
+    supplyLabel->setBuddy(m_overrideSupplyLength);
     m_overrideSupplyLength->setFormat(KXNum_Integer);
     supply->addWidget(m_overrideSupplyLength);
     supply->addWidget(new QLabel(QStringLiteral("mm"), m_overrideSupplyLengthPanel));
@@ -1275,6 +1280,8 @@ void TVeskClientDataDlg::store()
 
 void TVeskClientDataDlg::accept()
 {
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     takeJoistSettings();
     if (const auto failure = ClientDataRules::CheckClientDataEntries(entries())) {
         newkelvrawerr::KELVRAShowMessage(failure->Message);

@@ -301,6 +301,8 @@ void TLumoraSystemDataDlg::SelectOrdanoLocationBtnClick()
 
 void TLumoraSystemDataDlg::accept()
 {
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     if (m_printScale->isEnabled() && m_printScale->value() < 1) {
         newkelvrawerr::KELVRAShowMessage(QStringLiteral("The print scale must be a value greater then 1"));
         return;

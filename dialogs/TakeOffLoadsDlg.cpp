@@ -58,6 +58,8 @@ void TLoadsDlg::build()
         row.Edit->setObjectName(QStringLiteral("ValueEdit%1").arg(i + 1));
         row.Edit->setFormat(KXNum_Real);
         row.Edit->setDecimalPlaces(2);
+        // its refusals name it by its description
+        row.Description->setBuddy(row.Edit);
         // filled through the row's button only
         row.Edit->setReadOnly(true);
         row.Unit = new QLabel(ClientDataRules::LoadUnitText(row.Load.Unit), this);
@@ -89,6 +91,7 @@ void TLoadsDlg::build()
     m_emcEdit->setDecimalPlaces(2);
     // checked when it is left and on OK, which a text that is no number stops
     m_emcEdit->setCheckOnExit(true);
+    emcLabel->setBuddy(m_emcEdit);
     m_temperature = new QCheckBox(QStringLiteral("Building North of latitude 25 (Queensland) "), this);
     m_temperature->setObjectName(QStringLiteral("TemperatureSelect"));
     auto* elsewhere = new QLabel(QStringLiteral("or 16 (Elsewhere)"), this);
@@ -216,6 +219,8 @@ void TLoadsDlg::WindBtnClick()
 
 void TLoadsDlg::accept()
 {
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     if (!m_emcEdit->Check())
         return;
     m_snowTimer.stop();

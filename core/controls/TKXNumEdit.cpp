@@ -2,29 +2,112 @@
 
 #include "core/controls/newkelvrawerr.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 
 TKXNumEdit::TKXNumEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValue(m_rules.defaultValue());
+    m_textBefore = text();
+    // a valid value the program puts into the field is what a refused text
+    // gives way to
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        if (!m_typing && m_rules.isValid(Text))
+            m_textBefore = Text;
+    });
+}
+
+bool TKXNumEdit::takes(const QString& Text) const
+{
+    if (!m_rules.isValid(Text))
+        return false;
+    if (!m_typing)
+        return true;
+    // what can be typed: digits, a minus sign in front, and one decimal
+    // point in a real field
+    static const QRegularExpression whole(QStringLiteral("^\\s*-?\\d*\\s*$"));
+    static const QRegularExpression real(QStringLiteral("^\\s*-?(\\d*\\.?\\d*)\\s*$"));
+    return (m_rules.format == KXNum_Real ? real : whole).match(Text).hasMatch();
+}
+
+void TKXNumEdit::restoreBefore()
+{
+    // never the leading digits of "3a00": what the field held before, or
+    // the default value when that was no valid value either
+    m_typing = false;
+    setText(m_rules.isValid(m_textBefore) ? m_textBefore : m_rules.valueText(m_rules.defaultValue()));
+}
+
+bool TKXNumEdit::takeOrRestore()
+{
+    if (takes(text())) {
+        m_typing = false;
+        m_textBefore = text();
+        return true;
+    }
+    refusedText = text();
+    const bool refusing = m_refusing;
+    m_refusing = true;
+    restoreBefore();
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+    m_refusing = refusing;
+    return false;
 }
 
 bool TKXNumEdit::Check()
 {
-    if (m_rules.isValid(text()))
+    if (takeOrRestore())
         return true;
-    refusedText = text();
-    setValue(m_rules.defaultValue());
-    setFocus(Qt::OtherFocusReason);
     InvalidInput();
     return false;
 }
 
+bool TKXNumEdit::CheckTyped()
+{
+    if (takeOrRestore())
+        return true;
+    m_refused = true;
+    m_refusing = true;
+    newkelvrawerr::KELVRAShowMessage(refusalMessage(refusedText));
+    emit invalidInput();
+    if (OnInvalidInput)
+        OnInvalidInput(this);
+    m_refusing = false;
+    return false;
+}
+
+bool TKXNumEdit::CheckTypedFields(QWidget* Form)
+{
+    for (TKXNumEdit* field : Form->findChildren<TKXNumEdit*>()) {
+        if (field->m_typing && !field->CheckTyped()) {
+            field->m_refused = false;
+            return false;
+        }
+        if (field->m_refused) {
+            // told on leaving: the user sees the value it went back to
+            field->m_refused = false;
+            field->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString TKXNumEdit::refusalMessage(const QString& Typed) const
+{
+    // the field's own name and what was typed in front of the bounds
+    QString name = fieldName();
+    if (name.isEmpty())
+        return m_rules.invalidMessage(Typed, name);
+    name[0] = name.at(0).toUpper();
+    return QStringLiteral("%1 \"%2\": %3").arg(name, Typed.trimmed(), m_rules.invalidMessage());
+}
+
 void TKXNumEdit::InvalidInput()
 {
-    newkelvrawerr::KELVRAShowMessage(m_rules.invalidMessage(refusedText, fieldName()));
+    newkelvrawerr::KELVRAShowMessage(refusalMessage(refusedText));
     emit invalidInput();
     if (OnInvalidInput)
         OnInvalidInput(this);
@@ -34,31 +117,32 @@ void TKXNumEdit::InvalidInput()
 
 void TKXNumEdit::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    // navigation, deletion and shortcuts are not typed characters
-    if (typed.size() != 1 || command || (typed.at(0).category() == QChar::Other_Control && typed.at(0) != u'\b')) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (!m_rules.acceptsKey(typed.at(0), cursorPosition())) {
-        // dropping the character would read "12x00" as 1200: say so
-        event->accept();
-        if (typed.at(0).isPrint()) {
-            const QString before = text();
-            newkelvrawerr::KELVRAShowMessage(m_rules.refusedKeyMessage(before, typed.at(0), fieldName()));
-        } else {
-            QApplication::beep();
-        }
-        return;
+    // shown as typed: a stray character is refused with the whole text when
+    // the field is left or checked, not while the user is still typing
+    if (!m_typing && !event->text().isEmpty()) {
+        if (m_rules.isValid(text()))
+            m_textBefore = text();
+        m_typing = true;
+        m_refused = false;
     }
     QLineEdit::keyPressEvent(event);
 }
 
+void TKXNumEdit::focusInEvent(QFocusEvent* event)
+{
+    if (!m_refusing && !m_typing && m_rules.isValid(text()))
+        m_textBefore = text();
+    QLineEdit::focusInEvent(event);
+}
+
 void TKXNumEdit::focusOutEvent(QFocusEvent* event)
 {
-    if (m_rules.checkOnExit)
-        Check(); // with CheckOnExit the reaction raises nothing
+    if (!m_refusing) {
+        if (m_rules.checkOnExit)
+            m_refused = !Check(); // with CheckOnExit the reaction raises nothing
+        else if (m_typing)
+            CheckTyped();
+    }
     QLineEdit::focusOutEvent(event);
 }
 

@@ -49,10 +49,29 @@ public:
     int ValueInt() const { return m_rules.valueInt(text()); }
     double ValueReal() const { return m_rules.valueReal(text()); }
 
-    // True for a valid value. An invalid one resets the text to the default
-    // value, takes the focus and runs the invalid-input reaction, which
-    // raises ENumEditInvalidInput unless CheckOnExit is set.
+    // True for a valid value. An invalid one gives way to the text the field
+    // held before the user typed into it (the default value when that was
+    // no valid value either), takes the focus and runs the invalid-input
+    // reaction, which raises ENumEditInvalidInput unless CheckOnExit is set.
     bool Check();
+
+    // The field takes what is typed as it stands, a stray letter too, and
+    // checks it as a whole when it is left and when the dialog's OK runs
+    // Check: a text that is no number of the field's kind, or is out of its
+    // bounds, is refused with a message naming the field, and the field gets
+    // back the value it had before the typing. Never raises; true when the
+    // text is taken.
+    bool CheckTyped();
+    // Typed into since the field was last checked.
+    bool isBeingTyped() const { return m_typing; }
+    // A dialog's OK runs this first: every numeric field of `Form` typed
+    // into is checked with CheckTyped, and false is given for the first
+    // one refused, or for a field refused on leaving and not typed into
+    // again since (a click on OK leaves the field before OK runs), so
+    // that the dialog stays open.
+    static bool CheckTypedFields(QWidget* Form);
+    // The refusal of `Typed` in this field.
+    virtual QString refusalMessage(const QString& Typed) const;
 
     std::function<void(TKXNumEdit*)> OnInvalidInput;
 
@@ -65,10 +84,26 @@ protected:
     // The text refused by the last Check (the edit then shows the default).
     QString refusedText;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Whether `Text` is taken: a typed text must be a number of the field's
+    // kind as a whole ("2.5" is no whole number, nor "4e2" a number).
+    bool takes(const QString& Text) const;
+    // Gives the field back the value it had before the typing.
+    void restoreBefore();
+    // True when the text is taken; else the field gets back the value it
+    // had before the typing, and the focus, and refusedText holds the text.
+    bool takeOrRestore();
+    // Inside a refusal, whose message takes the focus for a moment.
+    bool m_refusing = false;
 
 private:
     NumEditRules m_rules;
+    // the text before the typing, which a refused text gives way to
+    QString m_textBefore;
+    bool m_typing = false;
+    // refused, and not typed into again since
+    bool m_refused = false;
 };
 
 // Plain line edits that take a number (costs, percentages, lengths) read

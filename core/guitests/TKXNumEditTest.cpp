@@ -102,34 +102,24 @@ TEST_F(NumEdit, ValuesAndTheirTexts)
     EXPECT_THROW(edit->Value(), EConvertError);
 }
 
-TEST_F(NumEdit, TypingTakesOnlyNumberKeys)
+// What is typed stands as typed, with no message while the user is still
+// typing: "12x00" is never read as 1200 nor 12.
+TEST_F(NumEdit, TypingTellsNothingUntilTheFieldIsChecked)
 {
     ScriptedPrompts prompts;
-    edit->clear();
-    type(*edit, Qt::Key_1, "1");
-    type(*edit, Qt::Key_Period, "."); // not in the integer format
-    type(*edit, Qt::Key_2, "2");
-    type(*edit, Qt::Key_A, "a");
-    EXPECT_EQ(edit->text(), "12");
-    type(*edit, Qt::Key_Minus, "-"); // the caret is not at the start
-    EXPECT_EQ(edit->text(), "12");
-    edit->setCursorPosition(0);
-    type(*edit, Qt::Key_Minus, "-");
-    EXPECT_EQ(edit->text(), "-12");
-    edit->setFormat(KXNum_Real);
-    edit->end(false);
-    type(*edit, Qt::Key_Period, ".");
-    type(*edit, Qt::Key_5, "5");
-    type(*edit, Qt::Key_Backspace, "\b");
-    EXPECT_EQ(edit->text(), "-12.");
+    edit->setValue(450);
+    for (QChar ch : QStringLiteral("12x00"))
+        type(*edit, Qt::Key_unknown, QString(ch));
+    EXPECT_EQ(edit->text(), "45012x00");
+    EXPECT_TRUE(edit->isBeingTyped());
     type(*edit, Qt::Key_Left, QString()); // navigation keys pass
-    EXPECT_EQ(edit->cursorPosition(), 3);
-    // every refused character was told, none dropped in silence
-    EXPECT_EQ(prompts.texts().size(), 3);
+    EXPECT_EQ(edit->cursorPosition(), 7);
+    EXPECT_TRUE(prompts.asked().isEmpty()) << prompts.texts().join(u'|').toStdString();
 }
 
-// A character a field cannot take, typed or pasted, is refused with a message
-// naming the field: "12x00" is never read as 1200 nor 12.
+// A typed text that is no number of the field's kind, or out of its bounds,
+// is refused as a whole when it is checked, naming the field, and the field
+// gets back the value it had before the typing.
 TEST_F(NumEdit, StrayCharactersAreRefusedNamingTheField)
 {
     struct Case {
@@ -138,23 +128,39 @@ TEST_F(NumEdit, StrayCharactersAreRefusedNamingTheField)
         const char* message;
     };
     const Case cases[] = {
-        {KXNum_Integer, "12x00", "The Roof load width \"12x\" cannot be read: \"x\" is not part of a number. Type digits "
-                                 "only, with a minus sign in front of a negative value."},
-        {KXNum_Real, "12,5", "The Roof load width \"12,\" cannot be read: \",\" is not part of a number. Type digits "
-                             "with at most one decimal point, and a minus sign in front of a negative value."},
-        {KXNum_Integer, "2.5", "The Roof load width \"2.\" cannot be read: \".\" cannot be typed in a whole number."},
-        {KXNum_Real, "3-", "The Roof load width \"3-\" cannot be read: \"-\" can only be typed in front of the number."},
+        {KXNum_Integer, "12x00", "Roof load width \"12x00\": Value must be an integer between 1 and 10000"},
+        {KXNum_Real, "12,5", "Roof load width \"12,5\": Value must be a real number between 1 and 10000"},
+        {KXNum_Integer, "2.5", "Roof load width \"2.5\": Value must be an integer between 1 and 10000"},
+        {KXNum_Real, "3-", "Roof load width \"3-\": Value must be a real number between 1 and 10000"},
+        {KXNum_Real, "4e2", "Roof load width \"4e2\": Value must be a real number between 1 and 10000"},
+        {KXNum_Integer, "30000", "Roof load width \"30000\": Value must be an integer between 1 and 10000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        ScriptedPrompts prompts;
-        edit->FieldName = QStringLiteral("Roof load width");
-        edit->setFormat(c.format);
-        edit->clear();
-        for (QChar ch : QString::fromLatin1(c.typed))
-            type(*edit, Qt::Key_unknown, QString(ch));
-        ASSERT_EQ(prompts.texts().size(), 1);
-        EXPECT_TRUE(prompts.texts().first().startsWith(QString::fromLatin1(c.message))) << prompts.texts().first().toStdString();
+        for (bool onLeaving : {false, true}) {
+            ScriptedPrompts prompts;
+            edit->FieldName = QStringLiteral("roof load width");
+            edit->setFormat(c.format);
+            edit->setBoundMin(1);
+            edit->setBoundMinEnabled(true);
+            edit->setBoundMax(10000);
+            edit->setBoundMaxEnabled(true);
+            edit->setCheckOnExit(true);
+            edit->setValue(300);
+            edit->selectAll();
+            for (QChar ch : QString::fromLatin1(c.typed))
+                type(*edit, Qt::Key_unknown, QString(ch));
+            EXPECT_TRUE(prompts.asked().isEmpty());
+            if (onLeaving) {
+                QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(edit.get(), &leave);
+            } else {
+                EXPECT_FALSE(edit->Check());
+            }
+            EXPECT_EQ(prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_EQ(edit->text(), "300");
+            EXPECT_FALSE(edit->isBeingTyped());
+        }
     }
 
     // a pasted text is refused by the check, with the text and the field's label
@@ -170,8 +176,7 @@ TEST_F(NumEdit, StrayCharactersAreRefusedNamingTheField)
         cost->setText(QString::fromLatin1(pasted));
         EXPECT_FALSE(cost->Check());
         EXPECT_EQ(prompts.texts(),
-                  QStringList{QStringLiteral("The Cost per metre \"%1\" cannot be read as a number. Type digits with at "
-                                             "most one decimal point, and a minus sign in front of a negative value.")
+                  QStringList{QStringLiteral("Cost per metre \"%1\": Value must be a real number")
                                   .arg(QString::fromLatin1(pasted))});
         EXPECT_EQ(cost->text(), "0");
     }
@@ -181,7 +186,7 @@ TEST_F(NumEdit, StrayCharactersAreRefusedNamingTheField)
     cost->setBoundMaxEnabled(true);
     cost->setText("250");
     EXPECT_FALSE(cost->Check());
-    EXPECT_EQ(prompts.texts(), QStringList{"Cost per metre: Value must be a real number less than or equal to 100"});
+    EXPECT_EQ(prompts.texts(), QStringList{"Cost per metre \"250\": Value must be a real number less than or equal to 100"});
 }
 
 // Plain line edits of costs read through the check.

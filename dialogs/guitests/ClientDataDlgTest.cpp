@@ -36,11 +36,13 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -912,4 +914,77 @@ TEST(ClientDataDlg, TheBlockingMaterialChosenForOtherMaterialStaysAfterCancelAnd
     EXPECT_EQ(d->result(), QDialog::Accepted) << job.prompts.texts().join(' ').toStdString();
     EXPECT_EQ(joists.BlockingMaterial, QStringLiteral("Radiata Pine"));
     EXPECT_EQ(joists.NewDefaultBlockingMaterialSelection, 1 + timbers.size());
+}
+
+// Every numeric field a user types into in the job data and loads dialogs
+// takes what is typed with no message while the user is still typing. A
+// text that is no number of the field's kind is refused when the field is
+// left and when OK is pressed, naming the field by its label; the field
+// keeps the value it had before the typing and the dialog stays open.
+TEST(ClientDataDlg, AStrayCharacterIsRefusedOnLeavingAndOnOkNamingTheFieldWhichKeepsItsValue)
+{
+    enum Form { JobData, Loads, MemberLoads };
+    struct Case {
+        Form form;
+        const char* field; // object name; "3" is the loads dialog's third row
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {JobData, "CostIncreaseTimberEdit", "1o", "% cost increase Timber \"1o\": Value must be a real number greater than or equal to 0"},
+        {JobData, "CostIncreaseMetalEdit", "2,5", "% cost increase Metal \"2,5\": Value must be a real number greater than or equal to 0"},
+        {JobData, "OverallcostincreaseEdit", "-3", "% overall cost increase \"-3\": Value must be a real number greater than or equal to 0"},
+        {JobData, "EMCEdit", "1x5", "EMC \"1x5\": Value must be a real number"},
+        {JobData, "DefaultJoistSpacingEdit", "4a50", "Default Joist Spacing \"4a50\": Value must be an integer"},
+        {JobData, "DefaultJoistSpacingEdit", "450.5", "Default Joist Spacing \"450.5\": Value must be an integer"},
+        {JobData, "FirstJoistSpacingEdit", "2.2.5", "Or other distance \"2.2.5\": Value must be a real number"},
+        {JobData, "SupplyRandomBlockingLengthValueEdit", "12OO", "I-Beam blocking length \"12OO\": Value must be an integer"},
+        {JobData, "OverRideSupplyLengthEdit", "6e3", "Maximum supply length \"6e3\": Value must be an integer"},
+        {Loads, "EMCEdit", "1x5", "EMC \"1x5\": Value must be a real number"},
+        {MemberLoads, "EMCEdit", "15%", "EMC \"15%\": Value must be a real number"},
+        {MemberLoads, "3", "3a00", "Point Load \"3a00\": Value must be a real number"},
+    };
+    for (const Case& c : cases) {
+        for (bool onLeaving : {false, true}) {
+            SCOPED_TRACE(std::string(c.field) + " " + c.typed + (onLeaving ? " left" : " OK"));
+            Job job;
+            ScriptedPickers pickers;
+            writeFloorJoistModels(job.folder.path());
+            TDesignData design;
+            design.PutMasterMark(QStringLiteral("FJ"));
+            design.PutEMC(15);
+            TKelvracompData member;
+            std::unique_ptr<QDialog> d;
+            if (c.form == JobData)
+                d = job.dialog(false);
+            else if (c.form == Loads)
+                d = std::make_unique<TLoadsDlg>(nullptr, job.folder.path(), job.takeoff, job.client);
+            else
+                d = std::make_unique<TLoadsDlg>(nullptr, job.folder.path(), job.folder.path(), job.takeoff, job.client,
+                                                design, member);
+            d->show();
+            TKXNumEdit* field = std::strcmp(c.field, "3") == 0 ? static_cast<TLoadsDlg*>(d.get())->ValueEdit(3)
+                                                              : child<TKXNumEdit>(d.get(), c.field);
+            ASSERT_TRUE(field);
+            ASSERT_FALSE(field->isReadOnly());
+            field->setValue(field->Format() == KXNum_Real ? 12.5 : 450);
+            const QString before = field->text();
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromLatin1(c.typed));
+            EXPECT_EQ(field->text(), QString::fromLatin1(c.typed)) << "taken as typed";
+            EXPECT_TRUE(job.prompts.asked().isEmpty()) << "nothing said while the user is still typing";
+            if (onLeaving) {
+                QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(field, &leave);
+                EXPECT_EQ(job.prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+            }
+            // OK (clicked after leaving, too) stays open with the one refusal
+            d->accept();
+            EXPECT_NE(d->result(), QDialog::Accepted);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(job.prompts.texts(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_EQ(field->text(), before) << "never the leading digits, nor a reset value";
+        }
+    }
 }

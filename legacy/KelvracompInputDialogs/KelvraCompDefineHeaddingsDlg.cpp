@@ -222,6 +222,9 @@ void TDefineHeadingsDlg::HeadingEditExit()
 
 void TDefineHeadingsDlg::OkBtnClick()
 {
+    // a numeric field typed into is checked first, as on leaving it
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     // the heading in the box may not have been left yet
     HeadingEditExit();
     if (HeadingEdit->currentText() != m_current || !SaveData())

@@ -350,6 +350,9 @@ void TManufacturedIBeamDlg::EraseBtnClick()
 
 void TManufacturedIBeamDlg::OKBtnClick()
 {
+    // a numeric field typed into is checked first, as on leaving it
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     if (Ok(m_path, m_species, edits(), messages()) != OkResult::Refused)
         accept();
 }

@@ -79,6 +79,9 @@ void TKelvraCompSelectK1ValueDlg::push()
 
 void TKelvraCompSelectK1ValueDlg::OkBtnClick()
 {
+    // a numeric field typed into is checked first, as on leaving it
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     m_choice.K1ValueLSEdit = K1ValueLSEdit->text();
     m_choice.K1ValueWSEdit = K1ValueWSEdit->text();
     if (m_choice.OkBtnClick(MessageHost{m_host.application, m_host.screen}))

@@ -56,6 +56,9 @@ TUserDefinedSteelFactorsDlg::TUserDefinedSteelFactorsDlg(TKelvracompData& Member
 
 void TUserDefinedSteelFactorsDlg::accept()
 {
+    // a numeric field typed into is checked first, as on leaving it
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     const double kt = KtEdit->Value(), kl = KlEdit->Value(), kr = KrEdit->Value(), bm = BMEdit->Value();
     if (kt > 0 || kl > 0 || kr > 0 || bm != 0)
         newkelvrawerr::KELVRAMessageDlg(QStringLiteral("Setting any of these values will over write the program "

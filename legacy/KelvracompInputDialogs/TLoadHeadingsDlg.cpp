@@ -315,6 +315,9 @@ void TLoadHeadingsDlg::HeadingsBtnClick()
 
 void TLoadHeadingsDlg::accept()
 {
+    // a numeric field typed into is checked first, as on leaving it
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     const LoadCaseRows rows = shownRows();
     if (!checkHeadings(rows, m_host.application, m_host.screen))
         return;

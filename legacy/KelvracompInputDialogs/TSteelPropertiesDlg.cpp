@@ -495,6 +495,9 @@ void TSteelPropertiesDlg::DrawCrossSection()
 
 void TSteelPropertiesDlg::accept()
 {
+    // a numeric field typed into is checked first, as on leaving it
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     if (StoreData())
         QDialog::accept();
 }

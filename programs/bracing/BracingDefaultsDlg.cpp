@@ -199,6 +199,9 @@ void TDefaultDataDlg::selectWindSpeed()
 
 void TDefaultDataDlg::accept()
 {
+    // a numeric field typed into is checked first, as on leaving it
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     // new buildings divide by these
     for (TKXNumEdit* e : {m_width, m_length, m_floorHeight}) {
         if (!(e->Value() > 0)) {

@@ -247,6 +247,9 @@ TBracketValues TNewConnectionDlg::values() const
 
 void TNewConnectionDlg::OkBtnClick()
 {
+    // a numeric field typed into is checked first, as on leaving it
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     // a picture that is gone has no record to keep
     if (SelectedConnectionRules::PictureFileAsNamed(m_systemPath, m_fname).isEmpty()) {
         accept();

@@ -245,6 +245,9 @@ void TSelectedConnectionDlg::StoreCosts()
 
 void TSelectedConnectionDlg::OkBtnClick()
 {
+    // a numeric field typed into is checked first, as on leaving it
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     // the costs are kept even when the bracket does not serve
     StoreCosts();
     TConnectionDesignData bracket;

@@ -148,6 +148,9 @@ TDefaultLoadsState TDefaultLoadsForm::state() const
 
 void TDefaultLoadsForm::accept()
 {
+    // a numeric field typed into is checked first, as on leaving it
+    if (!TKXNumEdit::CheckTypedFields(this))
+        return;
     const TResult r = Ok(state(), m_data);
     if (!r.Ok) {
         newkelvrawerr::KELVRAShowMessage(r.Message);

@@ -119,9 +119,8 @@ void TGeometryDlg::RLWCalculateBtnClick()
 void TGeometryDlg::OKBtnClick()
 {
     // a text still being typed is checked as on leaving its field
-    for (TKXImageInputItem* item : KXImageInput1->GetInputList())
-        if (item->isBeingTyped() && !item->CheckTyped())
-            return;
+    if (!TKXNumEdit::CheckTypedFields(KXImageInput1))
+        return;
     const QList<GeometryRules::Field> f = fields();
     const GeometryRules::Refusal refusal = GeometryRules::validate(f, m_vars);
     if (refusal.refused) {
