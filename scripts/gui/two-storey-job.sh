@@ -15,7 +15,15 @@
 # The program folder of the build is copied (programs hard-linked) to a
 # scratch folder first, so that the run starts as a first start and leaves
 # the build as it was. A developer's check: the window positions are those
-# of Xvfb without a window manager at 1280x1024.
+# of Xvfb without a window manager at 1280x1024. The footer's Total Cost is
+# read off the screen with tesseract (Debian package tesseract-ocr).
+#
+# The price: GL13 glulam 225x65 (the joists of both floors) at 30 $/m and
+# 270x65 (the floor beam) at 36 $/m, set in System > Set Timber Costs while
+# the take-off runs. The order schedule then shows it at once, each floor's
+# total being the sum of its lines' lengths at their prices (read from the
+# PDF of the schedule's Print All), the footer shows the sum of the floors,
+# and the print of all floors asks nothing about items without a unit cost.
 set -uo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$here/build}"
@@ -203,32 +211,141 @@ check "both floors' joist areas are in the job (FJ1, FJ2)" \
 
 check "the first floor's joist dialog closes" nowindow "Joist Properties"
 
-# 5. A price: System > Set Timber Costs, GL13 225x65 at 30 $/m.
+# 5. A price: System > Set Timber Costs, GL13 225x65 at 30 $/m (the joists
+#    of both floors) and GL13 270x65 at 36 $/m (the floor beam). First the
+#    order schedule is looked at unpriced, so that the take-off has costed the
+#    order once before the price changes.
+footer_cost() { # the take-off's footer Total Cost, read off the screen
+    local f="$TMPDIR/footer.png"
+    import -window root -crop 520x28+760+970 +repage "$f"
+    convert "$f" -resize 300% "$f"
+    tesseract "$f" - --psm 7 2>/dev/null | sed -n 's/.*Total Cost *[$S]\{0,1\} *\([0-9,]*\.[0-9][0-9]\).*/\1/p' | tr -d ,
+}
+# a click at x, y inside the named window
+wclick() { local w g; w="$(waitfor "$1")" || return 1
+    g=($(xdotool getwindowgeometry "$w" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'))
+    click $((g[0] + $2)) $((g[1] + $3)) "${4:-0.6}"; }
+schedule_costs() { # View Schedule, the order schedule with its costs and unit costs
+    click 727 33 4
+    waitfor "Member Schedule" >/dev/null || return 1
+    wclick "Member Schedule" 23 46 2            # Order Schedule
+    # Show Costs and Show Unit Costs, ticked when they are not yet
+    local i
+    for i in 24 46; do
+        local w g; w="$(waitfor "Member Schedule")"
+        g=($(xdotool getwindowgeometry "$w" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'))
+        import -window root -crop 12x12+$((g[0] + 275))+$((g[1] + i - 6)) +repage "$TMPDIR/box.png"
+        # a ticked box holds its dark tick
+        if [ "$(convert "$TMPDIR/box.png" -threshold 50% -format '%[fx:mean]' info:)" \> 0.93 ]; then
+            wclick "Member Schedule" 281 "$i" 2
+        fi
+    done
+}
+command -v tesseract >/dev/null || failed+=("tesseract (Debian package tesseract-ocr) is needed to read the footer's Total Cost")
+cost_before="$(footer_cost)"
+shot footer-unpriced
+schedule_costs || failed+=("View Schedule opened no schedule")
+shot order-schedule-unpriced
+wclick "Member Schedule" 1170 24 1.5        # OK
 click 523 8 0.8
 shot system-menu
 click 576 183 3                      # Set Timber Costs
-shot set-timber-costs
-check "System > Set Timber Costs opens its dialog" \
-    test "$(xdotool search --onlyvisible --name "" 2>/dev/null | wc -l)" -gt 2
-# (the price itself is not typed by this run yet: the dialog's fields are
-# still to be placed)
-key Escape; sleep 1
+if waitfor "Set Timber Costs" >/dev/null; then
+    shot set-timber-costs
+    wclick "Set Timber Costs" 300 67 1       # the item list
+    w="$(xdotool search --onlyvisible --name "" | tail -1)"   # its pop-up
+    g=($(xdotool getwindowgeometry "$w" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'))
+    shot timber-list
+    click $((g[0] + 60)) $((g[1] + 55)) 1.5  # Glulam, the third item
+    wclick "Set Timber Costs" 300 104 1      # the grade list
+    w="$(xdotool search --onlyvisible --name "" | tail -1)"
+    g=($(xdotool getwindowgeometry "$w" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'))
+    click $((g[0] + 40)) $((g[1] + 33)) 1.5  # GL13, the second grade
+    wclick "Set Timber Costs" 332 205 0.5    # 225x65, Cost/m
+    typ "30"; key Return
+    wclick "Set Timber Costs" 332 236 0.5    # 270x65, Cost/m
+    typ "36"; key Return
+    shot timber-costs-typed
+    g=($(xdotool getwindowgeometry "$(waitfor "Set Timber Costs")" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p'))
+    wclick "Set Timber Costs" $((g[0] - 52)) $((g[1] - 23)) 2   # OK
+    check "Set Timber Costs closes with OK" nowindow "Set Timber Costs"
+    profile="$(grep -l '^\[Glulam GL13\]' "$prog/COST PROFILES/"*.DTA 2>/dev/null | head -1)"
+    gl13="$(tr -d '\r' <"$profile" | sed -n '/^\[Glulam GL13\]/,/^\[/p')"
+    check "the cost profile holds GL13 225x65 at 30 and 270x65 at 36" \
+        bash -c "grep -qx '225x65=30' <<<'$gl13' && grep -qx '270x65=36' <<<'$gl13'"
+else
+    failed+=("System > Set Timber Costs opened no dialog")
+fi
+sleep 1
+cost_after="$(footer_cost)"
+shot footer-priced
+echo "footer Total Cost: before the price \$${cost_before:-?}, after \$${cost_after:-?}"
+check "the footer's Total Cost was \$0.00 with nothing priced" test "${cost_before:-}" = "0.00"
 
-# 6. The order schedule of both floors.
-click 727 33 4                       # View Schedule
-shot order-schedule
+# 6. The order schedule of both floors, at once (the take-off is not
+#    started again): the priced items carry their unit cost, each floor its
+#    total, printed through the schedule's Print All.
+schedule_costs || failed+=("View Schedule opened no schedule")
+shot order-schedule-priced
+wclick "Member Schedule" 220 46 3            # Print All
+if waitfor "Save As PDF" >/dev/null; then
+    key ctrl+a; typ "$out/order-schedule.pdf"; key Return; sleep 6
+else
+    failed+=("the schedule's Print All offered no PDF")
+fi
+shot order-schedule-printed
 haswindow "Lumora Takeoff" || stop "the take-off closed"
-key Escape; sleep 1
+wclick "Member Schedule" 1170 24 1.5         # OK
+order="$(pdftext "$out/order-schedule.pdf")"
+printf '%s\n' "$order" >"$out/order-schedule.txt"
+# The order's cost from its own lines: each floor's total is the sum of its
+# items' lengths at their prices, and the footer is the sum of the floors.
+costcheck() { # text of a print holding the order schedules of both floors
+    awk '
+        /ORDER SCHEDULE,/ { floor = $(NF - 1); floors++ }
+        /GL13 Glulam/ { size = $1 }
+        /@ Unit Cost of/ { match($0, /\$[0-9.]+/); unit = substr($0, RSTART + 1, RLENGTH - 1) }
+        /^ *Total Length/ && floor != "" {
+            len = $3; line = $NF; gsub(/[$,]/, "", line)
+            if (unit == "") { print "no unit cost for " size " on the " floor " floor"; bad = 1 }
+            else if (sprintf("%.2f", len * unit) != sprintf("%.2f", line)) { print size ": " len " lm at " unit " is not " line; bad = 1 }
+            sum[floor] += len * unit; unit = ""
+        }
+        /Total Cost of .* Floor = / { t = $NF; gsub(/[$,]|\.$/, "", t); total[floor] = t }
+        END {
+            for (f in sum) {
+                if (sprintf("%.2f", sum[f]) != sprintf("%.2f", total[f])) { print "the " f " floor totals " total[f] ", its lines " sum[f]; bad = 1 }
+                if (sum[f] == 0) { print "the " f " floor costs $0.00"; bad = 1 }
+                all += sum[f]
+            }
+            if (floors < 2) { print "fewer than two order schedules"; bad = 1 }
+            printf "%.2f\n", all
+            exit bad
+        }' <<<"$1"
+}
+order_total="$(costcheck "$order")"; rc=$?
+printf '%s\n' "$order_total" >"$out/order-schedule-costs.txt"
+check "the order schedule at once: every priced item carries its cost, each floor its total (not \$0.00)" test "$rc" -eq 0
+order_total="$(tail -1 <<<"$order_total")"
+check "the PDF's priced item reads '@ Unit Cost of \$30.00 per lm'" contains "$order" 'Unit Cost of \$30.00 per lm'
+echo "the order's cost from its lines: \$$order_total"
+check "the footer's Total Cost counts every floor (\$$order_total)" test "${cost_after:-}" = "$order_total"
 
-# 7. The print of all floors to PDF: Print > All > All Levels.
+# 7. The print of all floors to PDF: Print > All > All Levels. The priced
+#    sizes are asked about no more: the PDF file dialog comes at once.
 click 473 8 0.8
 shot print-menu
 xdotool mousemove 491 183; sleep 1   # All
 shot print-all-menu
 click 700 205 3                      # All Levels
 shot print-all-question
-# items without a unit cost, asked for each floor: Yes, print without them
-for _ in 1 2; do key Return; sleep 3; done
+asked=0
+for _ in 1 2; do
+    haswindow "Save As PDF" && break
+    asked=$((asked + 1)); key Return; sleep 3
+done
+check "the print of all floors asks nothing about unit costs for the priced sizes" test "$asked" -eq 0
+waitfor "Save As PDF" >/dev/null
 shot print-all-dialog
 key ctrl+a; typ "$out/all-floors.pdf"; key Return; sleep 15
 shot printed
@@ -238,6 +355,9 @@ text="$(pdftext "$out/all-floors.pdf")"
 printf '%s\n' "$text" >"$out/all-floors.txt"
 check "the PDF holds the ground floor's joists FJ1" contains "$text" "FJ1"
 check "the PDF holds the first floor's joists FJ2 and beam FB1" bash -c "grep -q FJ2 '$out/all-floors.txt' && grep -q FB1 '$out/all-floors.txt'"
+all_total="$(costcheck "$text")"; rc=$?
+check "the print of all floors costs each floor's order (\$$(tail -1 <<<"$all_total"))" \
+    bash -c "[ $rc -eq 0 ] && [ '$(tail -1 <<<"$all_total")' = '$order_total' ]"
 
 # 8. The design program and back: Lumora Design, then Exit.
 click 392 33 3                       # Lumora Design
@@ -245,11 +365,21 @@ haswindow "Lumora Takeoff" && key Return && sleep 3   # the save question: Yes
 if waitfor "Lumora Design" >/dev/null; then
     sleep 3
     shot design-program
+    # the take-off saved the job for the hand-over; nothing is changed in the
+    # design program, so the job comes back as it went
+    handed="$(cd "$prog/Jobs" && md5sum TWO-1.*)"
+    check "the job saved for the hand-over holds both floors' members (FJ1, FJ2, FB1)" \
+        bash -c "grep -aq FJ1 '$job.TAM' && grep -aq FJ2 '$job.TAM' && grep -aq FB1 '$job.TAM'"
     click 31 33 4                    # Exit: the take-off again
     key Return; sleep 4
     check "the take-off takes the job back" haswindow "Lumora Takeoff"
     resize_takeoff
     shot takeoff-again
+    back="$(cd "$prog/Jobs" && md5sum TWO-1.*)"
+    printf 'handed over:\n%s\ntaken back:\n%s\n' "$handed" "$back" >"$out/job-files-hand-over.txt"
+    check "the job files are as they were handed over (see job-files-hand-over.txt)" test "$handed" = "$back"
+    cost_back="$(footer_cost)"
+    check "the footer's Total Cost after the hand-back is the order's (\$${cost_back:-?})" test "${cost_back:-}" = "$order_total"
 else
     failed+=("the design program did not open from the take-off")
 fi
