@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -64,9 +65,12 @@ TEST(TakeoffProgramSetup, CostLabelShowsTheOrderCostOfEveryFloorOrSaysItIsNotAva
             EXPECT_EQ(window.costLabel()->text(), QLatin1String(c.label));
             // each floor once; an unknown cost of the first floor leaves the
             // job's cost unknown
-            const QList<int> expected = !c.runInstalled ? QList<int>() : std::isnan(c.cost) ? QList<int>{1}
-                                                                                            : QList<int>{1, 2};
-            EXPECT_EQ(levelsAsked, expected);
+            // (compared as vectors: Qt compares an emptied list with an
+            // empty one through memcmp of a null pointer)
+            const std::vector<int> expected = !c.runInstalled       ? std::vector<int>()
+                                              : std::isnan(c.cost) ? std::vector<int>{1}
+                                                                   : std::vector<int>{1, 2};
+            EXPECT_EQ(std::vector<int>(levelsAsked.begin(), levelsAsked.end()), expected);
             EXPECT_TRUE(prompts.asked().isEmpty());
         }
         TakeOffScheduleUnit::SetOrderScheduleCostRun(previous);
