@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/settings/LumoraSystemDataClass.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -104,6 +106,18 @@ inline QMap<QString, QByteArray> Snapshot(const QString& Folder)
             all.insert(file, in.readAll());
     }
     return all;
+}
+
+// Whether the program's recent-file list holds the job Name.
+inline bool OnRecentList(const TLumoraSystemData& Settings, const QString& Name)
+{
+    for (int i = 1; i <= 10; ++i) {
+        QString path, name;
+        Settings.GetLastFile(i, path, name);
+        if (name == Name)
+            return true;
+    }
+    return false;
 }
 
 } // namespace DamagedJobCopies
